@@ -1,0 +1,43 @@
+# Language, warnings and code generation for everything that is built here.
+
+option(ORVEK_CHECKED "Trap undefined behaviour and check the standard library's preconditions" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+set(options -Wall -Wextra -Wshadow -Werror -pipe)
+if(ORVEK_CHECKED)
+    # Line tables are all that a crash report needs.
+    list(APPEND options -O0 -g1 -D_GLIBCXX_ASSERTIONS
+        -fsanitize=undefined,float-cast-overflow -fno-sanitize=vptr -fsanitize-undefined-trap-on-error)
+else()
+    list(APPEND options -O2 -DNDEBUG)
+endif()
+if(ORVEK_TARGET STREQUAL x86)
+    # The x87's excess precision would round coordinates differently from the 64-bit build. Hosts align the stack to
+    # four bytes only.
+    list(APPEND options -msse2 -mfpmath=sse -mstackrealign)
+endif()
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${options}>")
+
+add_link_options(-static)
+
+# Paths relative to the checkout let all checkouts of a user share their compiled objects.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        "${CCACHE}")
+endif()
+
+# Parsing these takes longer than compiling most of our files.
+set(COMMON_HEADERS <platform/Win32.h> <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span>
+    <string> <variant> <vector>)
+
+# find_sources(VARIABLE FOLDER...): every C++ source below the folders.
+function(find_sources variable)
+    list(TRANSFORM ARGN APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,3 @@
+WScript.Echo "Dividing"
+quotient = 1 / 0
+WScript.Echo "PASSED"
