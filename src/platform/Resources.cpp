@@ -9,6 +9,13 @@ HINSTANCE ModuleInstance()
     return reinterpret_cast<HINSTANCE>(&__ImageBase);
 }
 
+std::string ModuleFileName()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(ModuleInstance(), path, sizeof path);
+    return {path, length < sizeof path ? length : 0};
+}
+
 std::string LoadResourceString(UINT id)
 {
     char text[512];

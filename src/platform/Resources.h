@@ -8,6 +8,7 @@ namespace ovk {
 
 // The module that this code is linked into, which also holds its resources.
 HINSTANCE ModuleInstance();
+std::string ModuleFileName();
 
 // Empty when there is no such string.
 std::string LoadResourceString(UINT id);

@@ -59,14 +59,16 @@ private:
     template <class Interface, class... Ancestors>
     static bool IsOrExtends(REFIID iid)
     {
-        return iid == __uuidof(Interface) || ((std::is_base_of_v<Ancestors, Interface> && iid == __uuidof(Ancestors)) || ...);
+        return iid == __uuidof(Interface) ||
+               ((std::is_base_of_v<Ancestors, Interface> && iid == __uuidof(Ancestors)) || ...);
     }
 
     template <class Interface>
     IUnknown* Offer(REFIID iid)
     {
-        const bool matches = IsOrExtends<Interface, IUnknown, IPersist, IOleWindow, IOleInPlaceUIWindow, IViewObject,
-                                         IProvideClassInfo>(iid);
+        const bool matches =
+            IsOrExtends<Interface, IUnknown, IPersist, IOleWindow, IOleInPlaceUIWindow, IViewObject, IProvideClassInfo>(
+                iid);
         return matches ? static_cast<Interface*>(this) : nullptr;
     }
 };

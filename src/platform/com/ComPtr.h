@@ -26,10 +26,7 @@ public:
     ComPtr(ComPtr&& other) noexcept : object_(other.Detach()) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    ComPtr(ComPtr<U> other) : object_(other.Detach())
-    {
-    }
+    requires std::convertible_to<U*, T*> ComPtr(ComPtr<U> other) : object_(other.Detach()) {}
 
     ~ComPtr()
     {

@@ -98,7 +98,8 @@ struct Signature {
 
 private:
     template <class Handler, std::size_t... kPositions>
-    static Variant Run(const Handler& handler, Self& self, DispatchArguments& arguments, std::index_sequence<kPositions...>)
+    static Variant Run(const Handler& handler, Self& self, DispatchArguments& arguments,
+                       std::index_sequence<kPositions...>)
     {
         arguments.Expect(kRequired, kCount);
         [[maybe_unused]] std::tuple<std::remove_cvref_t<Parameters>...> values;
@@ -109,7 +110,9 @@ private:
             throw;
         }
 
-        const auto writeBack = [&] { (WriteBack<Parameters>(arguments, kPositions, std::get<kPositions>(values)), ...); };
+        const auto writeBack = [&] {
+            (WriteBack<Parameters>(arguments, kPositions, std::get<kPositions>(values)), ...);
+        };
         Variant result;
         try {
             if constexpr (std::is_void_v<Result>)

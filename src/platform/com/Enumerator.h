@@ -67,7 +67,8 @@ private:
 template <class Interface, class Element>
 ComPtr<Interface> MakeEnumerator(std::vector<Element> elements)
 {
-    return MakeCom<Enumerator<Interface, Element>>(std::make_shared<const std::vector<Element>>(std::move(elements)), 0);
+    return MakeCom<Enumerator<Interface, Element>>(std::make_shared<const std::vector<Element>>(std::move(elements)),
+                                                   0);
 }
 
 } // namespace ovk

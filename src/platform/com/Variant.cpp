@@ -12,6 +12,12 @@ constexpr VARTYPE kVariantReference = VT_BYREF | VT_VARIANT;
 // Far more than any client uses; a reference to itself must not hang the caller.
 constexpr int kMaxReferenceDepth = 8;
 
+// The system's headers declare the sources that its functions only read without const.
+VARIANT* Source(const VARIANT& value)
+{
+    return const_cast<VARIANT*>(&value);
+}
+
 // The last VARIANT of a chain of references to VARIANTs. It may still refer to a value of another type.
 VARIANT* LastOfChain(const VARIANT& value)
 {
@@ -30,7 +36,7 @@ VARIANT* LastOfChain(const VARIANT& value)
 Variant Changed(const VARIANT& from, VARTYPE type)
 {
     Variant result;
-    const HRESULT status = VariantChangeType(&result, &Unwrapped(from), 0, type);
+    const HRESULT status = VariantChangeType(&result, Source(Unwrapped(from)), 0, type);
     if (status == DISP_E_OVERFLOW || status == E_OUTOFMEMORY)
         throw ComError(status);
     if (FAILED(status))
@@ -90,7 +96,7 @@ Variant::Variant(std::string_view text) : VARIANT{}
 
 Variant::Variant(const Variant& other) : VARIANT{}
 {
-    ThrowIfFailed(VariantCopy(this, &other));
+    ThrowIfFailed(VariantCopy(this, Source(other)));
 }
 
 Variant& Variant::operator=(Variant other) noexcept
@@ -102,7 +108,7 @@ Variant& Variant::operator=(Variant other) noexcept
 Variant Variant::ValueOf(const VARIANT& source)
 {
     Variant value;
-    ThrowIfFailed(VariantCopyInd(&value, &Unwrapped(source)));
+    ThrowIfFailed(VariantCopyInd(&value, Source(Unwrapped(source))));
     return value;
 }
 
@@ -194,7 +200,7 @@ void StoreThrough(const VARIANT& reference, const Variant& value)
     const VARIANT& target = variable ? *variable : reference;
     if (!(target.vt & VT_BYREF)) {
         if (variable)
-            ThrowIfFailed(VariantCopy(variable, &value));
+            ThrowIfFailed(VariantCopy(variable, Source(value)));
         return;
     }
 

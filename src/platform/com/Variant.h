@@ -34,10 +34,7 @@ public:
     Variant(const void*) = delete;
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    Variant(Enum value) : Variant(static_cast<long>(value))
-    {
-    }
+    requires std::is_enum_v<Enum> Variant(Enum value) : Variant(static_cast<long>(value)) {}
 
     // A null pointer is Visual Basic's Nothing.
     template <class T>
@@ -87,7 +84,7 @@ void Convert(const VARIANT& from, Variant& to);
 void Convert(const VARIANT& from, ComPtr<IUnknown>& to);
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void Convert(const VARIANT& from, Enum& to)
 {
     long number = 0;
