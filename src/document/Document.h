@@ -1,0 +1,179 @@
+#pragma once
+
+#include "document/Codes.h"
+#include "document/DocumentOwner.h"
+#include "document/Settings.h"
+#include "document/editing/EditState.h"
+#include "document/undo/CommandHistory.h"
+#include "model/Shape.h"
+#include "platform/Window.h"
+
+namespace ovk {
+
+enum class ShapeSet { All, Selection };
+enum class FileType : int { Document = 1, Metafile = 2, Bitmap = 3, Png = 4 };
+
+// The host's translation of the dialogs' texts.
+struct TLabelFile {
+    std::string Text;
+    bool ShowErrors = false;
+};
+
+// The outcome of reading a list of texture files.
+struct TTextureReport {
+    std::string Text;
+    int Count = 0;
+    int OkCount = 0;
+};
+
+// The drawing of one control with its view, selection and history. Listed here is what the control, the object
+// model and the dialogs call; what only the document's own files need are free functions in their headers.
+// Shapes are named by key. Setters refuse values out of range silently.
+class TDrawDocument final : public TDocumentSettings, public TShapeHost {
+public:
+    explicit TDrawDocument(TDocumentOwner& owner);
+    TDrawDocument(const TDrawDocument&) = delete;
+    TDrawDocument& operator=(const TDrawDocument&) = delete;
+    ~TDrawDocument();
+
+    // The canvas window calls these as it comes and goes.
+    void AttachCanvas(HWND canvas);
+    void DetachCanvas();
+
+    // View
+    TViewState GetViewState() const override;
+    int TwipsToPixels(int twips) const;
+    int PixelsToTwips(int pixels) const;
+    int UserToTwips(float value) const;
+    // Always a whole number of units.
+    double TwipsToUser(int twips) const;
+    void SetMeasurementUnits(int units);
+    // In canvas twips; all zero without a window.
+    Rect GetVisibleRect() const;
+    void SetZoom(int percent);
+    void CenterPageHorizontally();
+    void CenterPageVertically();
+    void SetRotateContents(bool rotate);
+
+    // Page
+    bool SetPageWidth(int width);
+    bool SetPageHeight(int height);
+    void SetHorizontalGridSpacing(int spacing);
+    void SetVerticalGridSpacing(int spacing);
+
+    // Painting
+    void RepaintAll();
+    void RepaintSelection();
+    // Into `dc`, or into the canvas window without one. The area is in window pixels; all zero means everything.
+    void Repaint(HDC dc, const Rect& area);
+    // To be called after any change of what the canvas shows.
+    void MarkPageStale();
+    // To a canvas point, for a scroll bar's SB_ code.
+    void Scroll(Point origin, int scrollCode);
+
+    // Drawing into other devices
+    bool DrawShapeSet(HDC printer, ShapeSet which);
+    void DrawToHDC(HDC dc);
+    // The first selected shape; false when there is none.
+    bool DrawShapeToHDC(HDC dc, Point at);
+    // The rectangle is in canvas pixels at the current zoom.
+    void DrawRectangleToHDC(HDC dc, const Rect& rect, Point at);
+
+    // Modes and keys
+    ovkEditMode GetEditMode() const override { return Editing.Mode; }
+    // These three finish typed text, drop any other unfinished shape and release the mouse.
+    void SetEditMode(ovkEditMode mode);
+    void SetCreationType(ovkShapeType type);
+    void SetCreationPolygonType(ovkPolygonTypes type);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnChar(UINT character);
+
+    // Codes
+    // Nothing for a code that cannot be read.
+    std::optional<int> GetEnvProp(EnvProp code) const;
+    void SetEnvProp(EnvProp code, int value);
+    TOpResult WindowOp(Op code, const TOpInput& input = 0);
+
+    // Shape properties; not undoable
+    void SetShapeProp(const TShapeIDList& keys, Prop code, const TPropertyValue& value = {});
+    // Without the repaint.
+    void SetShapePropBatch(const TShapeIDList& keys, Prop code, const TPropertyValue& value = {});
+    // Of the first listed shape.
+    std::optional<TPropertyValue> GetShapeProp(const TShapeIDList& keys, Prop code, int argument = 0) const;
+
+    // Shapes and the selection
+    void DeleteSelection();
+    // The group's key, or kNone.
+    int GroupSelection();
+    // False when nothing is selected.
+    bool UngroupSelection();
+    // The connector's key.
+    int LinkShapes(int firstKey, int secondKey);
+
+    // Undo
+    void Undo();
+    void Redo();
+    // Applies the selection's pending changes to its copies and commits the copies as one step.
+    void RecordUndoStep();
+
+    // Ports
+    std::optional<Point> GetPortPoint(TPortRef port) const override;
+    int GetPortAngle(TPortRef port) const override;
+    std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const override;
+    std::span<const Rect> GetObstacles() const override;
+
+    // Files, blobs and the clipboard. What fails sets Error and leaves the drawing and the old file as they were.
+    bool LoadDocument(const std::string& path);
+    bool SaveAs(const std::string& path, FileType type);
+    bool ReadFromBlob(HGLOBAL blob);
+    // The caller owns the block; null on failure.
+    HGLOBAL WriteToBlob();
+    bool CopyToClipboard();
+    bool PasteFromClipboard();
+    std::optional<TTextureReport> ReadTexturesFromFile(const std::string& path);
+
+    // Exports of an area. It is given in user units: all 0 is the page, all -1 the canvas.
+    // In page twips.
+    Rect GetExportRect(const Rect& area) const;
+    bool WritePartOfBitmap(const std::string& path, Size image, const Rect& area);
+    bool WriteImageMap(const std::string& path, const std::string& mapName, Size image, const Rect& area);
+
+    // Dialogs; the definitions are in dialogs/.
+    void TextureDialog();
+    void PatternDialog();
+    void LineDialog();
+    void ArrowsDialog();
+    void GradientDialog();
+    void LensDialog();
+    void ShadowDialog();
+    void FontDialog();
+    bool EditTextDialog();
+    bool EditTextBox(int key);
+    bool EditShapeText(const TShapeIDList& keys);
+    bool WriteLabelsTemplate(const std::string& path);
+    bool ReadDialogBoxLabels(const std::string& path, bool showErrors);
+
+    HWND GetRichEdit() const override { return RichEdit; }
+
+    TDocumentOwner& Owner;
+    HWND Canvas = nullptr;
+    // Children of the canvas that are never shown: one takes what the user types, the other formats rich text.
+    OwnedWindow TypingEdit;
+    OwnedWindow RichEdit;
+
+    TShapeList Shapes;
+    // Copies of the selected shapes, in z order. The mouse and the dialogs change these, and RecordUndoStep
+    // commits them.
+    TShapeList Selection;
+    int LastShapeID = 0;
+    TCommandHistory History;
+
+    TEditState Editing;
+    TDragState Drag;
+
+    TDrawError Error;
+    TLabelFile Labels;
+    std::vector<std::string> TextureNames;
+};
+
+} // namespace ovk

@@ -1,0 +1,46 @@
+#pragma once
+
+// Geometry on integer points with y growing downwards. Angles are whole degrees, and a positive rotation turns
+// counter-clockwise as seen.
+
+#include "model/Basics.h"
+
+#include <span>
+
+namespace ovk {
+
+// Not quite 180 / pi; stored drawings were laid out with this value.
+constexpr double kDegreesPerRadian = 57.29577950560105;
+
+struct TTrigTable {
+    static double Cos(int angle);
+    static double Sin(int angle);
+};
+
+// Into 0..359.
+int NormalizeAngle(std::int64_t angle);
+int SignOf(int value);
+// The power of ten of the value's decade.
+double DecadeStep(double value);
+
+Point RotatePoint(Point point, Point center, int angle);
+void RotatePoints(std::span<Point> points, Point center, int angle);
+Point RotateVector(Point vector, int angle);
+// 0 along +x, 90 along +y.
+int AngleOfVector(Point from, Point to);
+
+// Right and bottom equal the largest coordinates; all zero without points.
+Rect BoundsOfPoints(std::span<const Point> points);
+// The box of the turned corners, right and bottom one past the largest coordinates.
+Rect BoundsOfRotatedRect(const Rect& rect, Point center, int angle);
+
+bool IsCollinear(Point p0, Point p1, Point p2);
+Point Midpoint(Point a, Point b);
+double Distance(Point a, Point b);
+// 0 inside. The rectangle is turned about its centre.
+double DistanceToRect(Point point, const Rect& rect, int angle);
+
+// The polygon that covers a polyline of the given width.
+TPointList WidePolylineOutline(std::span<const Point> points, int width);
+
+} // namespace ovk

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/PropertyValue.h"
+
+#include <memory>
+#include <ranges>
+#include <unordered_map>
+
+namespace ovk {
+
+class Archive;
+class TShape;
+class TShapeHost;
+
+// Owns shapes in drawing order, bottom first. A shape keeps its address while it is in a list, and look-ups by
+// ID, key or position take constant time. Positions count from 1; a look-up that fails gives kNone or null.
+class TShapeList {
+public:
+    TShapeList();
+    explicit TShapeList(std::unique_ptr<TShape> shape);
+    TShapeList(TShapeList&&) noexcept;
+    TShapeList& operator=(TShapeList&&) noexcept;
+    ~TShapeList();
+
+    bool IsEmpty() const { return shapes_.empty(); }
+    int GetCount() const { return static_cast<int>(shapes_.size()); }
+
+    // For loops: `for (TShape& shape : list.All())`. The list must not change meanwhile.
+    auto All() { return shapes_ | std::views::transform(Dereference<TShape>{}); }
+    auto All() const { return shapes_ | std::views::transform(Dereference<const TShape>{}); }
+
+    TShape* At(int position) const;
+    TShape* FindByID(int id) const;
+    TShape* FindByKey(int key) const;
+    int IndexOfID(int id) const;
+    int IndexOfKey(int key) const;
+    int IndexByName(const std::string& name) const;
+    // To be called after changing the ID or key of a shape in the list.
+    void IdentifiersChanged();
+
+    TIDList GetIDList() const;
+    TIDList GetKeyList() const;
+    // In list order, each shape once.
+    TIDList KeysToIDs(const TIDList& keys) const;
+
+    // In the order of the IDs.
+    TShapeList CopyShapes(const TIDList& ids) const;
+    TShapeList CopyAll() const;
+
+    TShape& Append(std::unique_ptr<TShape> shape);
+    void Append(TShapeList other);
+    // The position after the last appends.
+    void InsertBefore(int position, TShapeList other);
+    // Puts the shape in the place of the one with the same key; false, dropping it, when there is none.
+    bool Replace(std::unique_ptr<TShape> shape);
+    // Moves the shapes out, in list order.
+    TShapeList Extract(const TIDList& ids);
+    void DeleteShapes(const TIDList& ids);
+    void Clear();
+
+    // Stable.
+    void SortByZOrder();
+    void RenumberZOrder();
+
+    // Stops, and answers false, at the first ID that has no shape.
+    bool ApplyPropertyChange(const TPropertyChange& change);
+    // Applies the queue in order and empties it.
+    void ApplyPending();
+
+    // Loading replaces the shapes, all or nothing; connector ends will look their ports up in `document`.
+    void Serialize(Archive& ar, const TShapeHost* document = nullptr);
+
+    std::vector<TPropertyChange> Pending;
+
+private:
+    template <class Shape>
+    struct Dereference {
+        Shape& operator()(const std::unique_ptr<TShape>& shape) const { return *shape; }
+    };
+
+    std::vector<std::unique_ptr<TShape>> shapes_;
+};
+
+} // namespace ovk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/ViewState.h"
+
+namespace ovk {
+
+// Where and how one drawing happens. Shapes are handed it and keep nothing of it.
+struct TDrawContext {
+    HDC DC = nullptr;
+    TViewState View{};
+    bool FullScaleMode = false;  // printing, at 100 % and the printer's resolution
+    bool DirectToDevice = false; // DC is the printer's own, so nothing can be read back from it
+    bool CoarseShading = true;   // about 50 bands in place of one for each pixel
+    float TextureScale = 1;      // extra scale of pattern and texture tiles at full scale
+
+    bool IsDirectPrinting() const { return FullScaleMode && DirectToDevice; }
+
+    TDrawContext Into(HDC other) const
+    {
+        TDrawContext context = *this;
+        context.DC = other;
+        return context;
+    }
+};
+
+} // namespace ovk
