@@ -11,7 +11,7 @@
 namespace ovk {
 
 enum class ShapeSet { All, Selection };
-enum class FileType : int { Document = 1, Metafile = 2, Bitmap = 3, Png = 4 };
+enum class FileType : int { Ovd = 1, Emf = 2, Bmp = 3, Png = 4 };
 
 // The host's translation of the dialogs' texts.
 struct TLabelFile {

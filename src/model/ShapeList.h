@@ -3,7 +3,6 @@
 #include "model/PropertyValue.h"
 
 #include <memory>
-#include <ranges>
 #include <unordered_map>
 
 namespace ovk {
@@ -16,6 +15,26 @@ class TShapeHost;
 // ID, key or position take constant time. Positions count from 1; a look-up that fails gives kNone or null.
 class TShapeList {
 public:
+    template <class Shape>
+    struct Iterator {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TShape;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Shape*;
+        using reference = Shape&;
+
+        Shape& operator*() const { return **Slot; }
+        Iterator& operator++()
+        {
+            ++Slot;
+            return *this;
+        }
+        Iterator operator++(int) { return {Slot++}; }
+        bool operator==(const Iterator&) const = default;
+
+        const std::unique_ptr<TShape>* Slot = nullptr;
+    };
+
     TShapeList();
     explicit TShapeList(std::unique_ptr<TShape> shape);
     TShapeList(TShapeList&&) noexcept;
@@ -25,9 +44,11 @@ public:
     bool IsEmpty() const { return shapes_.empty(); }
     int GetCount() const { return static_cast<int>(shapes_.size()); }
 
-    // For loops: `for (TShape& shape : list.All())`. The list must not change meanwhile.
-    auto All() { return shapes_ | std::views::transform(Dereference<TShape>{}); }
-    auto All() const { return shapes_ | std::views::transform(Dereference<const TShape>{}); }
+    // For `for (TShape& shape : list)`. The list must not change meanwhile.
+    Iterator<TShape> begin() { return {shapes_.data()}; }
+    Iterator<TShape> end() { return {shapes_.data() + shapes_.size()}; }
+    Iterator<const TShape> begin() const { return {shapes_.data()}; }
+    Iterator<const TShape> end() const { return {shapes_.data() + shapes_.size()}; }
 
     TShape* At(int position) const;
     TShape* FindByID(int id) const;
@@ -73,11 +94,6 @@ public:
     std::vector<TPropertyChange> Pending;
 
 private:
-    template <class Shape>
-    struct Dereference {
-        Shape& operator()(const std::unique_ptr<TShape>& shape) const { return *shape; }
-    };
-
     std::vector<std::unique_ptr<TShape>> shapes_;
 };
 
