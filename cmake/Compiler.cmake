@@ -7,6 +7,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 set(options -Wall -Wextra -Wshadow -Werror -pipe)
+# Zeroing the rest of a Win32 structure is an idiom, and GCC 12 sees overlaps in std::string where there are none.
+list(APPEND options -Wno-missing-field-initializers -Wno-restrict)
+# Unoptimised templates can need more sections than a plain object file holds.
+list(APPEND options -Wa,-mbig-obj)
 if(ORVEK_CHECKED)
     # Line tables are all that a crash report needs.
     list(APPEND options -O0 -g1 -D_GLIBCXX_ASSERTIONS

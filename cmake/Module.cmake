@@ -16,6 +16,9 @@ if(sources)
     target_precompile_headers(module REUSE_FROM core)
     # The exports are __stdcall, but are looked up by their plain names.
     target_link_options(module PRIVATE LINKER:--enable-stdcall-fixup,--kill-at)
+    if(NOT ORVEK_CHECKED)
+        target_link_options(module PRIVATE LINKER:--strip-debug,--gc-sections)
+    endif()
     add_custom_command(TARGET module POST_BUILD
         COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-imports" "${CMAKE_OBJDUMP}" "$<TARGET_FILE:module>"
         VERBATIM)

@@ -13,11 +13,10 @@ as_root() {
 }
 
 install_packages() {
-    local installed package missing=()
-    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null || true)
+    local states package missing=()
+    states=$(dpkg-query -W -f '<${Package} ${db:Status-Status}>' "${PACKAGES[@]}" 2>/dev/null || true)
     for package in "${PACKAGES[@]}"; do
-        [[ $installed$'\n' == *"installed $package"$'\n'* && $installed != *"-installed $package"* ]] ||
-            missing+=("$package")
+        [[ $states == *"<$package installed>"* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 

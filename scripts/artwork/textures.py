@@ -75,7 +75,8 @@ def burlap(x, y):
     column, row = math.floor(u / 4) % 32, math.floor(v / 4) % 32
     across, along, thread = (u, v, column) if (column + row) % 2 else (v, u, row + 32)
     roundness = math.sin(math.pi * (across % 4) / 4) * (0.7 + 0.3 * math.sin(math.pi * (along % 4) / 4))
-    return lit(mix((122, 94, 58), (212, 182, 132), roundness), 0.12 * (chance(21, thread) - 0.5) + 0.04 * grain(22, x, y))
+    colour = mix((122, 94, 58), (212, 182, 132), roundness)
+    return lit(colour, 0.12 * (chance(21, thread) - 0.5) + 0.04 * grain(22, x, y))
 
 
 def denim(x, y):
