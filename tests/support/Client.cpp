@@ -9,26 +9,20 @@
 namespace ovk::test {
 namespace {
 
-std::string Take(BSTR text)
-{
-    Bstr owner;
-    *owner.Put() = text;
-    return owner.Text();
-}
-
-void Check(HRESULT result, const std::string& what, const EXCEPINFO& info = {})
+void Check(HRESULT result, const std::string& what, EXCEPINFO info = {})
 {
     if (SUCCEEDED(result))
         return;
-    const std::string description = Take(info.bstrDescription);
+    const DispatchError raised = TakeDispatchError(info);
+    const std::string description = raised.what();
     CallError error(what + ": " +
                     (info.wCode ? std::to_string(info.wCode) + " " + description : ComError(result).what()));
     error.Result = result;
     error.Code = info.wCode;
     error.Scode = info.scode;
-    error.Source = Take(info.bstrSource);
+    error.Source = raised.Source;
     error.Description = description;
-    error.HelpFile = Take(info.bstrHelpFile);
+    error.HelpFile = raised.HelpFile;
     error.HelpContext = info.dwHelpContext;
     throw error;
 }

@@ -32,6 +32,13 @@ public:
         return *this;
     }
 
+    static Bstr Adopt(BSTR text)
+    {
+        Bstr owner;
+        owner.text_ = text;
+        return owner;
+    }
+
     BSTR Get() const { return text_; }
     std::string Text() const { return BstrText(text_); }
     [[nodiscard]] BSTR Detach() { return std::exchange(text_, nullptr); }

@@ -46,6 +46,18 @@ void ThrowIfFailed(HRESULT result)
         throw ComError(result);
 }
 
+DispatchError TakeDispatchError(EXCEPINFO& info)
+{
+    const Bstr source = Bstr::Adopt(std::exchange(info.bstrSource, nullptr));
+    const Bstr description = Bstr::Adopt(std::exchange(info.bstrDescription, nullptr));
+    const Bstr helpFile = Bstr::Adopt(std::exchange(info.bstrHelpFile, nullptr));
+    DispatchError error(info.wCode, description.Text());
+    error.Source = source.Text();
+    error.HelpFile = helpFile.Text();
+    error.HelpContext = info.dwHelpContext;
+    return error;
+}
+
 HRESULT ResultOfException(EXCEPINFO* info) noexcept
 {
     try {

@@ -31,6 +31,9 @@ public:
 
 void ThrowIfFailed(HRESULT result);
 
+// The error that a call left in `info`, whose strings are freed.
+DispatchError TakeDispatchError(EXCEPINFO& info);
+
 // Only inside a catch block: the HRESULT for the exception in flight. A DispatchError is described in `info`.
 HRESULT ResultOfException(EXCEPINFO* info) noexcept;
 
