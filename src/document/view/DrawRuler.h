@@ -1,0 +1,43 @@
+#pragma once
+
+#include "document/DocumentOwner.h"
+#include "document/view/Ruler.h"
+#include "model/Enums.h"
+
+namespace ovk {
+
+// A ruler with a scale in the user's unit and a hair line that follows the mouse over the canvas.
+// Its settings can be changed before it has a window.
+class TDrawRuler final : public TRuler {
+public:
+    // The corner piece, where the two rulers meet, shows only its face.
+    bool CreateRuler(HWND parent, const Rect& bounds, int id, bool corner = false);
+    void SetCanvasWindow(HWND canvas) { canvas_ = canvas; }
+
+    ovkMeasurementUnits GetMeasurementUnits() const { return units_; }
+    // Ignores a number that is no unit.
+    void SetMeasurementUnits(int units);
+
+    const THairLine& GetHairLine() const { return hair_; }
+    // A negative length or width leaves the old one.
+    void SetHairLine(const THairLine& hair);
+    // Has the strip between the old and the new mouse position repainted, the smaller first; -1, -1 all of it.
+    void SetHairPosition(int from, int to);
+
+private:
+    void Draw(HDC dc, const Rect& client) const override;
+    void DrawBackground(HDC dc, const Rect& client) const;
+    void DrawScale(HDC dc, const Rect& client) const;
+    void DrawLabel(HDC dc, int start, const std::string& text) const;
+    void DrawUnitName(HDC dc, const Rect& client) const;
+    void DrawHairLine(HDC dc) const;
+    void DrawLine(HDC dc, Point from, Point to) const;
+    int ComputeHairBase() const;
+
+    ovkMeasurementUnits units_ = ovkUnitsMilimeter;
+    THairLine hair_;
+    HWND canvas_ = nullptr;
+    bool corner_ = false;
+};
+
+} // namespace ovk
