@@ -1,0 +1,61 @@
+#pragma once
+
+#include "render/DrawContext.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace ovk::test {
+
+// At 100 % and 96 dpi, the view of a TestCanvas.
+constexpr int kTwipsPerPixel = 15;
+
+// Pixels of a TestCanvas as page twips.
+constexpr Point Twips(int x, int y)
+{
+    return {x * kTwipsPerPixel, y * kTwipsPerPixel};
+}
+
+constexpr Rect Twips(int left, int top, int right, int bottom)
+{
+    return {Twips(left, top), Twips(right, bottom)};
+}
+
+// A white 32-bit bitmap to draw into and probe. Ink is every pixel that is not white.
+class TestCanvas {
+public:
+    explicit TestCanvas(int width = 100, int height = 100);
+
+    operator HDC() const { return surface_; }
+    Rect GetRect() const { return {Point{}, size_}; }
+
+    void Clear(COLORREF color = kWhite);
+
+    // CLR_INVALID outside the bitmap.
+    COLORREF At(int x, int y) const;
+    bool HasInk(int x, int y) const;
+    // These three look at the whole bitmap unless given an area.
+    int Count(COLORREF color, std::optional<Rect> area = {}) const;
+    int InkCount(std::optional<Rect> area = {}) const;
+    // Right and bottom lie one past the ink; all zero without any.
+    Rect InkBounds(std::optional<Rect> area = {}) const;
+    // The pixels from `left` up to `right` as '#' for ink and '.' for paper.
+    std::string Row(int y, int left, int right) const;
+    // How many pixels differ from those of a canvas of the same size.
+    int DifferenceFrom(const TestCanvas& other) const;
+
+    void SaveBmp(const std::string& path) const;
+
+    TDrawContext Context;
+
+private:
+    std::span<const std::uint32_t> Pixels() const;
+    Rect Within(const std::optional<Rect>& area) const;
+
+    Size size_;
+    void* bits_ = nullptr;
+    Offscreen surface_;
+};
+
+} // namespace ovk::test
