@@ -1,0 +1,42 @@
+#pragma once
+
+// The selection holds copies of shapes, at most one of each. Points and rectangles are page twips.
+
+#include "document/Document.h"
+
+namespace ovk {
+
+bool IsSelected(const TDrawDocument& doc, const TShape& shape);
+
+// Makes the selection fresh copies of these shapes, and does nothing else.
+void SetSelection(TDrawDocument& doc, const TShapeIDList& keys);
+// Replaces every copy by a fresh one, which drops what a drag did to it and where its handles were drawn.
+void RefreshSelection(TDrawDocument& doc);
+void RefreshSelection(TDrawDocument& doc, int key);
+
+// These three cancel a drag. Selecting everything or nothing is not reported to the host.
+void SelectAll(TDrawDocument& doc, bool select, bool repaint);
+// Adds to the selection.
+void SelectShapes(TDrawDocument& doc, const TShapeIDList& keys);
+void SelectInRect(TDrawDocument& doc, const Rect& rect, bool keepSelection);
+
+// A press of the button with these MK_ flags. True when it grabbed a shape.
+bool ClickSelect(TDrawDocument& doc, UINT keyFlags, Point point);
+
+struct THandleHit {
+    int Key;
+    Handle Which;
+};
+
+// The first copy with a resizing handle under the point.
+std::optional<THandleHit> SelectionHandleAt(const TDrawDocument& doc, Point point);
+// Where exactly the handle lies on the page.
+Point HandleAnchorPoint(const TShape& shape, Handle handle);
+
+void SaveSelectionRects(TDrawDocument& doc);
+void AutoSizeSelectionText(TDrawDocument& doc);
+
+// A connector that hangs on another selected shape moves through its ends only.
+bool IsLinkAttachedToSelection(const TDrawDocument& doc, const TShape& shape);
+
+} // namespace ovk

@@ -1,0 +1,16 @@
+#pragma once
+
+// The page on its canvas. The setters repaint, and refuse what would put the page over the canvas's edge.
+
+#include "document/Document.h"
+
+namespace ovk {
+
+// In canvas twips, as for portrait.
+Rect GetPageRect(const TDrawDocument& doc);
+
+bool SetPageOrigin(TDrawDocument& doc, Point origin);
+bool SetCanvasWidth(TDrawDocument& doc, int width);
+bool SetCanvasHeight(TDrawDocument& doc, int height);
+
+} // namespace ovk
