@@ -72,7 +72,7 @@ TEST(Harness, FaultsInWindowProceduresFailTheRun)
         const char* Fault;
         const char* Report;
     } cases[] = {
-        {"Crash", "Access violation in DISABLED_Fault.Crash"},
+        {"Crash", " in DISABLED_Fault.Crash"},
         {"Throw", "escaped exception"},
         {"Abort", "abort) in DISABLED_Fault.Abort"},
     };

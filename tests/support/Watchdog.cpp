@@ -41,6 +41,7 @@ const char* CrashName(DWORD code)
         return "Access violation";
     case EXCEPTION_ILLEGAL_INSTRUCTION:
     case EXCEPTION_PRIV_INSTRUCTION:
+        // Under QEMU, which runs the 32-bit tests, every processor fault arrives as the first of these.
         return "Trap (undefined behaviour or abort)";
     case EXCEPTION_INT_DIVIDE_BY_ZERO:
     case EXCEPTION_INT_OVERFLOW:
