@@ -4,6 +4,9 @@
 
 namespace ovk {
 
+// The application's name and the picture's, as the metafiles that we record carry them.
+inline constexpr char kMetafileDescription[] = "OrvekDraw2.0\0EMF\0";
+
 // Where and how one drawing happens. Shapes are handed it and keep nothing of it.
 struct TDrawContext {
     HDC DC = nullptr;

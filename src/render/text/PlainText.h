@@ -4,6 +4,7 @@
 
 #include "model/Shape.h"
 #include "render/DrawContext.h"
+#include "render/text/TextMetrics.h"
 
 namespace ovk {
 
@@ -12,11 +13,6 @@ void DrawPlainText(const TShape& shape, const TDrawContext& context);
 
 // The flattened glyph outlines of the stretched text set at `origin`: page twips, neither mirrored nor turned.
 Path TraceGlyphOutlines(const TShape& shape, const TViewState& view, Point origin);
-
-bool IsFixedPitchPlainText(const TShape& shape, const TViewState& view);
-
-// As TShape::GetTextExtent, measured in another view.
-Rect GetTextExtent(const TShape& shape, const TViewState& view);
 
 void DrawDimensionLabel(const TShape& shape, const TDrawContext& context, COLORREF color);
 
