@@ -32,7 +32,20 @@ enum ovkShapeType : int {
     kGroupShape = 10300,
 };
 
+// Whether a host may name the type as the one that the user draws.
+constexpr bool IsCreationType(int type)
+{
+    return (type >= ovkFreeform && type <= ovkStar) || type == ovkArc || type == ovkLine || type == ovkPentagon ||
+           type == ovkLeftArrow || type == ovkPlainText || type == ovkTextBox || type == ovkLink ||
+           type == ovkDimensionBar;
+}
+
 enum ovkPolygonTypes : int { ovkCurvePoly = 1, ovkFreeformPoly = 2, ovkScribblePoly = 3 };
+
+constexpr bool IsPolygonType(int type)
+{
+    return type >= ovkCurvePoly && type <= ovkScribblePoly;
+}
 
 enum ovkLinkType : int { ovkDirectLink = 0, ovkManhattanLink = 1 };
 

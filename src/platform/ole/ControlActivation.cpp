@@ -97,7 +97,7 @@ void OleControl::ActivateUI()
 
 STDMETHODIMP OleControl::UIDeactivate()
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     const ComPtr site = inPlaceSite_;
     if (!std::exchange(uiActive_, false) || !site)
         return S_OK;
@@ -111,7 +111,7 @@ STDMETHODIMP OleControl::UIDeactivate()
 
 STDMETHODIMP OleControl::InPlaceDeactivate()
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     UIDeactivate();
     const ComPtr site = std::exchange(inPlaceSite_, nullptr);
     if (!site)
@@ -133,13 +133,13 @@ STDMETHODIMP OleControl::GetWindow(HWND* window)
 
 STDMETHODIMP OleControl::SetObjectRects(const RECT* position, const RECT* clip)
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     return ComBoundary([&] { PlaceWindow(Required(position), clip ? *clip : Required(position)); });
 }
 
 STDMETHODIMP OleControl::TranslateAccelerator(MSG* message)
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     return ComBoundary([&] {
         PreTranslateMessage(Required(message));
         const auto site = Query<IOleControlSite>(site_);

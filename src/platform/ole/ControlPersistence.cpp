@@ -11,7 +11,7 @@ constexpr wchar_t kStreamName[] = L"Contents";
 
 void OleControl::ExchangeProperties(PropertyExchange& exchange)
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
 
     // Loaded into a copy, so that a medium that fails half way changes nothing.
     StockValues values = exchange.IsLoading() ? StockValues{.Extent = stock_.Extent} : stock_;

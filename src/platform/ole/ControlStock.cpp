@@ -92,7 +92,7 @@ void OleControl::ApplyStockStyles()
 
 LRESULT OleControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     return OnMessage(message, wParam, lParam);
 }
 

@@ -47,7 +47,7 @@ std::vector<ComPtr<IConnectionPoint>> OleControl::ConnectionPoints()
 
 STDMETHODIMP OleControl::SetClientSite(IOleClientSite* site)
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     if (site != site_.Get())
         InPlaceDeactivate();
     site_ = site;
@@ -64,7 +64,7 @@ STDMETHODIMP OleControl::GetClientSite(IOleClientSite** site)
 
 STDMETHODIMP OleControl::Close(DWORD saveOption)
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     InPlaceDeactivate();
     if (const ComPtr site = site_; site && dirty_ && saveOption != OLECLOSE_NOSAVE)
         site->SaveObject();
@@ -75,7 +75,7 @@ STDMETHODIMP OleControl::Close(DWORD saveOption)
 
 STDMETHODIMP OleControl::DoVerb(LONG verb, MSG*, IOleClientSite*, LONG, HWND parent, const RECT* position)
 {
-    const auto keepAlive = KeepAlive();
+    const auto keepAlive = SelfReference();
     return ComBoundary([&] {
         switch (verb) {
         case OLEIVERB_INPLACEACTIVATE:

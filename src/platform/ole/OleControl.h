@@ -133,7 +133,7 @@ protected:
     static DispatchMembers StockProperties();
 
     // Keeps the control alive through a call in which the host might release it.
-    ComPtr<IUnknown> KeepAlive() { return static_cast<IOleObject*>(this); }
+    ComPtr<IUnknown> SelfReference() { return static_cast<IOleObject*>(this); }
 
     bool EventsFrozen() const { return eventsFrozen_; }
     void FireUnlessFrozen(MemberId id, std::vector<Variant> arguments = {});
