@@ -1,14 +1,8 @@
 #pragma once
 
-#include "platform/Bytes.h"
-#include "platform/Geometry.h"
-
-#include <memory>
-#include <string>
+#include "imaging/Dib.h"
 
 namespace ovk {
-
-class Archive;
 
 // An enhanced metafile held as raw bits, so that it costs no GDI handle between drawings. Copies share the bits.
 class TMetafileData {
@@ -18,9 +12,11 @@ public:
     explicit TMetafileData(HENHMETAFILE metafile);
     explicit TMetafileData(HMETAFILE metafile);
 
+    // An enhanced metafile, or an old-style one with a placeable header. A failure changes nothing.
     bool LoadFromFile(const std::string& path);
 
     bool IsEmpty() const { return !bits_; }
+    bool SharesBitsWith(const TMetafileData& other) const { return bits_ == other.bits_; }
     // From the header: the bounds in device units, the frame in hundredths of a millimetre.
     Rect GetBounds() const;
     Rect GetFrame() const;
@@ -29,7 +25,17 @@ public:
     void Serialize(Archive& ar);
 
 private:
+    // Empty when the bytes are not a well-formed enhanced metafile.
+    explicit TMetafileData(ByteView bits);
+    static TMetafileData FromOldStyle(ByteView bits);
+
+    ByteView GetBits() const { return bits_ ? ByteView(*bits_) : ByteView(); }
+
     std::shared_ptr<const Bytes> bits_;
+    int version_ = kPictureRecordVersion;
 };
+
+// The old-style metafile that follows the placeable header of a file; empty when it is not all there.
+ByteView ReadPlaceableMetafile(ByteView file);
 
 } // namespace ovk

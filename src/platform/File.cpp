@@ -85,6 +85,17 @@ Bytes ReadFileBytes(const std::string& path, std::size_t limit)
     return bytes;
 }
 
+Bytes ReadFileOrNothing(const std::string& path)
+{
+    try {
+        return ReadFileBytes(path);
+    } catch (const FileError&) {
+        return {};
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
 void WriteFileBytes(const std::string& path, ByteView bytes)
 {
     TemporaryFile temporary = TemporaryFile::Beside(path);

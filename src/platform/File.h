@@ -23,6 +23,8 @@ private:
 
 // The file's first `limit` bytes. Throws FileError.
 Bytes ReadFileBytes(const std::string& path, std::size_t limit = MAXLONG);
+// For those who do not care why: empty when the file cannot be read or does not fit in memory.
+Bytes ReadFileOrNothing(const std::string& path);
 
 // Creates or replaces the file in one step: a failure leaves the previous file whole. Throws FileError.
 void WriteFileBytes(const std::string& path, ByteView bytes);

@@ -1,0 +1,88 @@
+#include "imaging/PictureFile.h"
+
+#include "platform/File.h"
+#include "platform/GlobalMemory.h"
+
+#include <tuple>
+
+namespace ovk {
+namespace {
+
+constexpr std::string_view kRefusedExtension = ".gif";
+constexpr DWORD kPlaceableMetafileKey = 0x9AC6CDD7;
+
+bool IsAcceptedName(const std::string& path)
+{
+    return path.size() > kRefusedExtension.size() &&
+           _stricmp(&path[path.size() - kRefusedExtension.size()], kRefusedExtension.data()) != 0;
+}
+
+// The loader allocates and reads what a header claims.
+bool ClaimsMoreThanItHolds(ByteView file)
+{
+    if (AsText(file).starts_with("BM"))
+        return TDib::FromBmpFile(file).IsEmpty();
+    return ValueAt<DWORD>(file, 0) == kPlaceableMetafileKey && ReadPlaceableMetafile(file).empty();
+}
+
+ComPtr<IPicture> LoadPictureFile(const std::string& path)
+{
+    if (!IsAcceptedName(path))
+        return nullptr;
+    const Bytes file = ReadFileOrNothing(path);
+    if (file.empty() || ClaimsMoreThanItHolds(file))
+        return nullptr;
+
+    ComPtr<IStream> stream;
+    GlobalMemory block = CopyToGlobalMemory(file);
+    if (FAILED(CreateStreamOnHGlobal(block, TRUE, stream.Put())))
+        return nullptr;
+    std::ignore = block.Detach(); // the stream's now
+
+    ComPtr<IPicture> picture;
+    if (FAILED(OleLoadPicture(stream.Get(), static_cast<LONG>(file.size()), FALSE, IID_IPicture, picture.PutVoid())))
+        return nullptr;
+    return picture;
+}
+
+} // namespace
+
+ComPtr<IPictureDisp> LoadPictureDisp(const std::string& path)
+{
+    return Query<IPictureDisp>(LoadPictureFile(path));
+}
+
+TPictureValue PictureValueFromObject(IUnknown* object)
+{
+    const ComPtr<IPicture> picture = Query<IPicture>(object);
+    OLE_HANDLE number = 0;
+    SHORT type = PICTYPE_NONE;
+    if (!picture || FAILED(picture->get_Handle(&number)) || FAILED(picture->get_Type(&type)))
+        return {};
+
+    const HANDLE handle = LongToHandle(static_cast<LONG>(number));
+    switch (type) {
+    case PICTYPE_BITMAP: {
+        TDib dib;
+        dib.SetBitmap(static_cast<HBITMAP>(handle));
+        return TPictureValue(dib);
+    }
+    case PICTYPE_METAFILE:
+        return TPictureValue(TMetafileData(static_cast<HMETAFILE>(handle)));
+    case PICTYPE_ENHMETAFILE:
+        return TPictureValue(TMetafileData(static_cast<HENHMETAFILE>(handle)));
+    default:
+        return {};
+    }
+}
+
+bool LoadPictureValue(const std::string& path, TDib& dib)
+{
+    const TPictureValue value = PictureValueFromObject(LoadPictureFile(path).Get());
+    if (!value.GetDib())
+        return false;
+    dib = *value.GetDib();
+    return true;
+}
+
+} // namespace ovk
