@@ -31,6 +31,10 @@ constexpr int kLensPercentUnit = 65535;
 constexpr int kPatternCount = 48;
 constexpr int kTextureCount = 24;
 
+// Records beyond these limits are refused, so the document must not make such shapes either.
+constexpr int kMaxShapeKey = INT_MAX - 2;
+constexpr int kMaxGroupDepth = 64;
+
 // Versions of files and of the records in them.
 constexpr int kVersion1_2 = 0x10002;
 constexpr int kVersion2_0 = 0x20000;

@@ -88,6 +88,8 @@ public:
     bool IsGroup() const { return Members && Type == kGroupShape; }
     bool IsLink() const { return Type == ovkFreeform && LinkFlag; }
     const TShape& GetTopGroup() const;
+    // How many groups lie within one another here: 0 for a plain shape, at most kMaxGroupDepth in a file.
+    int GetGroupDepth() const;
     // The host's; without one, 100 % on the screen, resizing, and no control.
     TViewState GetView() const;
     ovkEditMode GetEditMode() const;
@@ -230,8 +232,11 @@ public:
     void GrowToFitText();
     BarOrientation GetDimensionOrientation() const;
 
-    std::unique_ptr<TShapeList> Members;
+    std::unique_ptr<TShapeList> Members; // null for anything but a group
     TShape* Parent = nullptr;
+
+private:
+    TShape(const TShapeState& state, TShape* parent);
 };
 
 } // namespace ovk

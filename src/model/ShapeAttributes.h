@@ -85,8 +85,8 @@ struct TShapeAttributes {
     COLORREF LensColor = RGB(0, 0, 255);
     COLORREF LensBackColor = RGB(255, 255, 0);
 
-    // The numbered slots and spare fields, which records carry and nothing else reads. Shared between copies and
-    // replaced on change; null while they all hold their defaults.
+    // The numbered slots and spare fields, which records carry and nothing else reads. Replaced on change; null
+    // while they all hold their defaults.
     std::shared_ptr<const TSpareAttributes> Spare;
 };
 

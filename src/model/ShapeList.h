@@ -94,7 +94,33 @@ public:
     std::vector<TPropertyChange> Pending;
 
 private:
-    std::vector<std::unique_ptr<TShape>> shapes_;
+    using Shapes = std::vector<std::unique_ptr<TShape>>;
+
+    // From one identifier to the first position that has it. It catches up with appended shapes when it is asked,
+    // so a list that nobody searches pays nothing; every other change of the list resets it.
+    class Index {
+    public:
+        explicit Index(int TShape::*identifier) : identifier_(identifier) {}
+
+        int Find(const Shapes& shapes, int value);
+        bool HasDuplicates(const Shapes& shapes);
+        void Replace(int position, const TShape& old, const TShape& shape);
+        void Reset();
+
+    private:
+        void CatchUp(const Shapes& shapes);
+
+        int TShape::*identifier_;
+        std::unordered_map<int, int> positions_;
+        std::size_t covered_ = 0;
+    };
+
+    Shapes TakeShapes();
+    TIDList Collect(int TShape::*identifier) const;
+
+    Shapes shapes_;
+    mutable Index byID_;
+    mutable Index byKey_;
 };
 
 } // namespace ovk
