@@ -3,6 +3,8 @@
 #include "model/Shape.h"
 #include "render/DrawContext.h"
 
+#include <span>
+
 namespace ovk {
 
 // One stretch of a shape's outline.
@@ -14,9 +16,19 @@ struct TOutlineRun {
     TByteList Types{}; // of a typed path
 };
 
-// The outline of a shape that is not a group, in page twips, flipped and turned. Plain text and dimension bars are
-// measured in `view`. Painting, hit tests, ports and image maps all start from this.
-std::vector<TOutlineRun> GetOutlineRuns(const TShape& shape, const TViewState& view);
+using TOutline = std::vector<TOutlineRun>;
+
+// The outline of a shape that is not a group, in page twips, flipped and turned; empty for a hidden shape. Plain text
+// and dimension bars are measured in `view`. Painting, hit tests, ports and image maps all start from this.
+TOutline GetOutlineRuns(const TShape& shape, const TViewState& view);
+
+// What follows the mouse during a drag: plain text is a box, and a dimension bar has no gap for its label.
+TOutline GetTrackingRuns(const TShape& shape);
+
+TOutline ToDevice(TOutline outline, const TViewState& view);
+
+// The figures of a flattened path. One that the path closes ends with its first point again.
+std::vector<TPointList> SplitIntoFigures(std::span<const Point> points, std::span<const BYTE> types);
 
 // Adds a run that is already in device units to the context's open path, undashed.
 void EmitSolidRun(HDC dc, const TOutlineRun& run);
