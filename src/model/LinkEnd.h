@@ -5,6 +5,7 @@
 namespace ovk {
 
 class TShapeHost;
+struct TViewState;
 
 // One end of a connector: attached to a port, or free on the page.
 struct TLinkEnd {
@@ -25,6 +26,9 @@ struct TLinkEnd {
     void SetPoint(Point point, bool free);
     void MoveBy(Point offset);
 };
+
+// Whether an end dropped at the point would snap to the port.
+bool IsInSnapRange(Point port, Point point, const TViewState& view);
 
 enum class LinkSide { Source, Destination };
 

@@ -12,6 +12,21 @@ namespace ovk {
 // Not quite 180 / pi; stored drawings were laid out with this value.
 constexpr double kDegreesPerRadian = 57.29577950560105;
 
+constexpr int kQuarterTurn = 90;
+constexpr int kHalfTurn = 180;
+constexpr int kFullTurn = 360;
+
+// Exact for any two coordinates.
+constexpr double Difference(int a, int b)
+{
+    return static_cast<double>(a) - b;
+}
+
+constexpr double FixedToDouble(int fixed)
+{
+    return static_cast<double>(fixed) / kFixedOne;
+}
+
 struct TTrigTable {
     static double Cos(int angle);
     static double Sin(int angle);
@@ -33,6 +48,19 @@ int AngleOfVector(Point from, Point to);
 Rect BoundsOfPoints(std::span<const Point> points);
 // The box of the turned corners, right and bottom one past the largest coordinates.
 Rect BoundsOfRotatedRect(const Rect& rect, Point center, int angle);
+// With left and right, or top and bottom, exchanged exactly where the flag is set.
+Rect Oriented(const Rect& rect, bool flipH, bool flipV);
+// Takes the rectangle's centre around the pivot; the rectangle itself stays upright.
+Rect Orbited(const Rect& rect, Point pivot, int angle);
+// A width or height of 0 counts as 1.
+Size NonZeroExtent(const Rect& rect);
+
+// 16.16 fractions of a frame: 0 is its left or top edge, kFixedOne the opposite one. Of a zero length, all are 0.
+int FractionOf(double part, double whole);
+Point PointToFraction(Point point, const Rect& frame);
+Point FractionToPoint(Point fraction, const Rect& frame);
+// The offset from the frame's corner, rounded by itself.
+Point ScaleFraction(Point fraction, Size extent);
 
 bool IsCollinear(Point p0, Point p1, Point p2);
 Point Midpoint(Point a, Point b);

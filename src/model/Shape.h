@@ -13,6 +13,7 @@ namespace ovk {
 struct RotatedPicture;
 struct RotatedRTFText;
 struct TDrawContext;
+struct TracedPorts;
 
 // Everything of a shape that can be copied member by member.
 struct TShapeState : TShapeAttributes {
@@ -63,6 +64,7 @@ struct TShapeState : TShapeAttributes {
     // Filled while painting and shared between copies.
     mutable std::shared_ptr<RotatedPicture> PictureCache;
     mutable std::shared_ptr<RotatedRTFText> RTFTextCache;
+    mutable std::shared_ptr<const TracedPorts> PortCache;
 };
 
 // 16.16 factors by which a handle drag scales a shape.
@@ -87,6 +89,8 @@ public:
 
     bool IsGroup() const { return Members && Type == kGroupShape; }
     bool IsLink() const { return Type == ovkFreeform && LinkFlag; }
+    bool IsCurve() const { return Type == ovkFreeform && PolygonType == ovkCurvePoly; }
+    bool IsLineOrArc() const { return Type == ovkLine || Type == ovkArc; }
     const TShape& GetTopGroup() const;
     // How many groups lie within one another here: 0 for a plain shape, at most kMaxGroupDepth in a file.
     int GetGroupDepth() const;
@@ -122,6 +126,8 @@ public:
     int GetAngle() const { return Rotation / kFixedOne; }
     Point GetCenter() const { return BaseRect.Center(); }
     Point GetRotationCenter() const;
+    // The rectangle on the page before it is turned, its edges exchanged where the shape is drawn flipped.
+    Rect GetFrame() const;
     // Widened for the line and the handles.
     Rect GetBounds() const;
     Rect GetAbsoluteBounds() const;
@@ -148,6 +154,8 @@ public:
     Point VertexToAbsolute(Point vertex) const;
     Point VertexToPage(Point vertex) const;
     Point AbsoluteToVertex(Point point) const;
+    // Makes these points of an unturned top-level shape its vertices, and `rect` their frame.
+    void SetPageVertices(TPointList points, const Rect& rect);
     void AddVertex(Point point);
     void MoveLastVertex(Point point);
     Point RemoveLastVertex();
@@ -157,11 +165,15 @@ public:
     void InsertVertex(int index, Point point);
     void DeleteVertex(int index);
     void RebuildRectFromVertices();
+    // The anchor under the mouse, or kNone.
+    int FindVertexAt(Point point) const;
     FreeformHit HitTestPoint(Point point) const;
     bool ConvertToFreeform();
 
     // Groups
-    // Takes the shapes in as members and fits the rectangle around them.
+    // False when one more group around the shape would nest deeper than a file may.
+    bool CanBeGrouped() const;
+    // Makes the shapes the members of this new group and fits the rectangle around them.
     void AddToGroup(TShapeList shapes);
     // Appends a free-standing copy of every leaf member, looking as it did in the group.
     void UngroupInto(TShapeList& target) const;
@@ -237,6 +249,8 @@ public:
 
 private:
     TShape(const TShapeState& state, TShape* parent);
+
+    void MoveLinkVertex(int index, Point point);
 };
 
 } // namespace ovk

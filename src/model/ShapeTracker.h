@@ -20,6 +20,9 @@ constexpr bool IsResizeHandle(Handle handle)
     return handle != Handle::None && handle != Handle::Inside;
 }
 
+// Where the handle sits on an upright rectangle; the middle for any other value.
+Point HandlePoint(const Rect& rect, Handle handle);
+
 // The selection handles of one shape. Points and rectangles are device pixels.
 class TShapeTracker {
 public:
