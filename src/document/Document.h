@@ -121,6 +121,8 @@ public:
     int GetPortAngle(TPortRef port) const override;
     std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const override;
     std::span<const Rect> GetObstacles() const override;
+    // To be called after any change of the shapes; NotifyModified does.
+    void ForgetObstacles() { obstacles_.reset(); }
 
     // Files, blobs and the clipboard. What fails sets Error and leaves the drawing and the old file as they were.
     bool LoadDocument(const std::string& path);
@@ -166,6 +168,7 @@ public:
     // commits them.
     TShapeList Selection;
     int LastShapeID = 0;
+    int KeyCeiling = INT_MAX; // the keys after LastShapeID are free up to here
     TCommandHistory History;
 
     TEditState Editing;
@@ -174,6 +177,13 @@ public:
     TDrawError Error;
     TLabelFile Labels;
     std::vector<std::string> TextureNames;
+
+private:
+    // Worked out when a connector asks, so that changing one shape visits no other.
+    mutable std::optional<std::vector<Rect>> obstacles_;
+    mutable int obstacleZoom_ = 0; // bounds leave room for handles, whose size is in pixels
+    // From a member's key to that of its top-level group; only a hint, which is checked at each use.
+    mutable std::unordered_map<int, int> topLevelKeys_;
 };
 
 } // namespace ovk

@@ -33,7 +33,7 @@ void ForEachInTree(Shape& shape, const Visit& visit)
     }
 }
 
-// For the key of every shape and member, the key of the top-level shape that it is or belongs to.
-std::unordered_map<int, int> MapKeysToTopLevel(const TShapeList& shapes);
+// For the key of every member of a group, the key of the top-level shape that it belongs to.
+std::unordered_map<int, int> MapMembersToTopLevel(const TShapeList& shapes);
 
 } // namespace ovk

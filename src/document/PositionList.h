@@ -30,6 +30,8 @@ public:
     void Serialize(Archive& ar);
 
 private:
+    bool HasIndex(int index) const { return index >= 1 && index <= GetCount(); }
+
     std::vector<int> values_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Adding, changing and deleting whole shapes.
+// Adding and deleting whole shapes.
 
 #include "document/Document.h"
 
@@ -22,8 +22,11 @@ int AppendAndAnnounce(TDrawDocument& doc, const TShape& shape);
 int AddShape(TDrawDocument& doc, const TShapeCreateArgs& args);
 int DuplicateShape(TDrawDocument& doc, int key);
 
-// Only the deletion of selected shapes by the first and by TDrawDocument::DeleteSelection can be undone.
+// Takes the shapes out of the document and the selection. Nobody is told.
+void RemoveShapes(TDrawDocument& doc, const TShapeIDList& keys);
+// Undo brings back only those that were selected.
 void DeleteAllShapes(TDrawDocument& doc);
+// Cannot be undone; the caller repaints.
 void DeleteShapes(TDrawDocument& doc, const TShapeIDList& keys);
 
 } // namespace ovk

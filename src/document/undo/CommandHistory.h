@@ -6,6 +6,7 @@
 namespace ovk {
 
 // One undoable change. Commands keep copies of shapes and find the document's by key, never by address.
+// They send no notification: the host hears of a step once the history is at rest, so its handler may use it.
 class TCommand {
 public:
     virtual ~TCommand() = default;

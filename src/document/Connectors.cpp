@@ -1,0 +1,101 @@
+#include "document/Document.h"
+#include "document/Keys.h"
+#include "document/ShapeOperations.h"
+#include "document/ShapeQueries.h"
+#include "model/PlaneGeometry.h"
+
+#include <limits>
+
+namespace ovk {
+namespace {
+
+constexpr double kFarthest = std::numeric_limits<double>::infinity();
+
+// By the unturned rectangle; the topmost of equally near ones.
+const TShape* NearestShape(const TShapeList& shapes, Point point, int excludedKey)
+{
+    const TShape* nearest = nullptr;
+    double least = kFarthest;
+    for (const TShape& shape : shapes) {
+        if (shape.Key == excludedKey)
+            continue;
+        if (const double distance = DistanceToRect(point, shape.BaseRect, 0); distance <= least) {
+            least = distance;
+            nearest = &shape;
+        }
+    }
+    return nearest;
+}
+
+std::optional<TFoundPort> NearestPort(const TShape& shape, Point point)
+{
+    std::optional<TFoundPort> nearest;
+    double least = kFarthest;
+    int port = 0;
+    for (const Point fraction : shape.BuildPorts()) {
+        const Point position = shape.VertexToAbsolute(fraction);
+        if (const double distance = Distance(point, position); distance < least) {
+            least = distance;
+            nearest = TFoundPort{{shape.Key, port}, position, kNone};
+        }
+        ++port;
+    }
+    if (nearest)
+        nearest->Angle = shape.GetPortAngle(nearest->Ref.Port);
+    return nearest;
+}
+
+} // namespace
+
+int TDrawDocument::LinkShapes(int firstKey, int secondKey)
+{
+    TShape link(AllocateKey(*this), ovkFreeform, {0, 0, 1, 1});
+    link.MakeLink({.Target = {firstKey, 0}, .Document = this}, {.Target = {secondKey, 0}, .Document = this});
+    return AppendAndAnnounce(*this, link);
+}
+
+std::optional<Point> TDrawDocument::GetPortPoint(TPortRef port) const
+{
+    if (const TShape* shape = Shapes.FindByKey(port.Key))
+        return shape->GetPortPosition(port.Port);
+
+    const auto findInGroup = [&]() -> std::optional<Point> {
+        const auto hint = topLevelKeys_.find(port.Key);
+        const TShape* group = hint != topLevelKeys_.end() ? Shapes.FindByKey(hint->second) : nullptr;
+        return group ? group->FindPortByShapeID(port) : std::nullopt;
+    };
+    if (const std::optional<Point> position = findInGroup())
+        return position;
+    topLevelKeys_ = MapMembersToTopLevel(Shapes);
+    return findInGroup();
+}
+
+int TDrawDocument::GetPortAngle(TPortRef port) const
+{
+    const TShape* shape = Shapes.FindByKey(port.Key);
+    return shape ? shape->GetPortAngle(port.Port) : kNone;
+}
+
+std::optional<TFoundPort> TDrawDocument::FindPortNearPoint(Point point, int excludedKey) const
+{
+    const TShape* candidate = ShapeAtPoint(*this, point);
+    if (!candidate)
+        candidate = NearestShape(Shapes, point, excludedKey);
+    return candidate ? NearestPort(*candidate, point) : std::nullopt;
+}
+
+std::span<const Rect> TDrawDocument::GetObstacles() const
+{
+    if (!obstacles_ || obstacleZoom_ != View.Zoom) {
+        std::vector<Rect> bounds;
+        for (const TShape& shape : Shapes) {
+            if (!shape.IsLink())
+                bounds.push_back(shape.GetBounds());
+        }
+        obstacles_ = std::move(bounds);
+        obstacleZoom_ = View.Zoom;
+    }
+    return *obstacles_;
+}
+
+} // namespace ovk

@@ -1,0 +1,102 @@
+#include "document/undo/Commands.h"
+
+#include "document/Selection.h"
+#include "document/ShapeOperations.h"
+#include "document/undo/Vacancies.h"
+
+namespace ovk {
+namespace {
+
+TShapeList CopySelectedShapes(const TDrawDocument& doc)
+{
+    return doc.Shapes.CopyShapes(doc.Shapes.KeysToIDs(doc.Selection.GetKeyList()));
+}
+
+// A copy takes the place of the shape with its key, or else returns to its own z position.
+void PutCopy(TDrawDocument& doc, const TShape& shape)
+{
+    auto copy = std::make_unique<TShape>(shape);
+    ApplySettingsToShape(doc, *copy);
+    if (const TShape* current = doc.Shapes.FindByKey(shape.Key)) {
+        copy->ZOrder = current->ZOrder;
+        doc.Shapes.Replace(std::move(copy));
+    } else {
+        doc.Shapes.Append(std::move(copy));
+    }
+}
+
+// Of the shapes that are in the document, only those in `replaced` give way.
+void Restore(TDrawDocument& doc, const TShapeList& snapshot, const TShapeIDList& replaced = {})
+{
+    const TVacancies vacancies(doc.Shapes, replaced);
+    for (const TShape& shape : snapshot) {
+        if (vacancies.HasRoomFor(shape))
+            PutCopy(doc, shape);
+    }
+    doc.Shapes.SortByZOrder();
+}
+
+void ReplaceAndSelect(TDrawDocument& doc, const TShapeList& snapshot)
+{
+    const TShapeIDList keys = snapshot.GetKeyList();
+    Restore(doc, snapshot, keys);
+    SetSelection(doc, keys);
+}
+
+} // namespace
+
+bool TPropertyCommand::Do()
+{
+    snapshot_ = CopySelectedShapes(doc_);
+    return !snapshot_.IsEmpty();
+}
+
+void TPropertyCommand::Undo()
+{
+    RemoveShapes(doc_, snapshot_.GetKeyList());
+}
+
+void TPropertyCommand::Redo()
+{
+    Restore(doc_, snapshot_);
+    SetSelection(doc_, snapshot_.GetKeyList());
+}
+
+bool TDeleteCommand::Do()
+{
+    snapshot_ = CopySelectedShapes(doc_);
+    Redo();
+    return !snapshot_.IsEmpty();
+}
+
+void TDeleteCommand::Undo()
+{
+    Restore(doc_, snapshot_);
+}
+
+void TDeleteCommand::Redo()
+{
+    RemoveShapes(doc_, snapshot_.GetKeyList());
+}
+
+bool TSelectionCommand::Do()
+{
+    before_ = CopySelectedShapes(doc_);
+    doc_.Selection.ApplyPending();
+    after_ = doc_.Selection.CopyAll();
+    for (const TShape& shape : after_)
+        PutCopy(doc_, shape);
+    return !after_.IsEmpty();
+}
+
+void TSelectionCommand::Undo()
+{
+    ReplaceAndSelect(doc_, before_);
+}
+
+void TSelectionCommand::Redo()
+{
+    ReplaceAndSelect(doc_, after_);
+}
+
+} // namespace ovk

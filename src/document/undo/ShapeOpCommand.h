@@ -1,0 +1,42 @@
+#pragma once
+
+#include "document/Document.h"
+
+namespace ovk {
+
+// A reordering, grouping or ungrouping. It is made before the operation and added to the history after it. Undo and
+// redo touch only the order, the selection and the shapes that the operation exchanged, so that what the host has
+// added or changed since stays.
+class TShapeOpCommand final : public TCommand {
+public:
+    explicit TShapeOpCommand(TDrawDocument& doc);
+
+    // The operation took `removed` out of the document and put in the shapes with the keys `added`.
+    void NoteExchange(TShapeList removed, TShapeIDList added);
+
+    bool Do() override;
+    void Undo() override;
+    void Redo() override;
+
+private:
+    struct Place {
+        int Key;
+        int ZOrder;
+    };
+
+    static std::vector<Place> PlacesOf(const TShapeList& shapes);
+    void GoTo(bool done);
+    bool ExchangeShapes();
+
+    TDrawDocument& doc_;
+    TShapeIDList selectionBefore_;
+    TShapeIDList selectionAfter_;
+
+    // The order and the shapes on the other side of the operation; each undo and redo swaps them with the document's.
+    std::vector<Place> otherOrder_;
+    TShapeList absent_;
+    TShapeIDList present_;
+    bool exchanged_ = true;
+};
+
+} // namespace ovk
