@@ -83,7 +83,7 @@ bool UngroupAsOneStep(TDrawDocument& doc, int key)
         ApplySettingsToShape(doc, member);
 
     auto command = std::make_unique<TShapeOpCommand>(doc);
-    const int position = doc.Shapes.IndexOfKey(key);
+    const int position = doc.Shapes.IndexOfID(group->ID);
     command->NoteExchange(doc.Shapes.Extract({group->ID}), members.GetKeyList());
     doc.Shapes.InsertBefore(position, std::move(members));
     RenumberWithSelection(doc);
