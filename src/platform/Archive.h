@@ -65,6 +65,9 @@ public:
         return *this;
     }
 
+    // `ar & A & B` in a form that the formatter does not take for a declaration.
+    void Fields(auto&... fields) { (*this & ... & fields); }
+
     // A flag that takes 32 bits.
     void WideFlag(bool& flag);
     void Raw(void* data, std::size_t size);
