@@ -5,6 +5,7 @@
 #include "document/Settings.h"
 #include "document/editing/EditState.h"
 #include "document/undo/CommandHistory.h"
+#include "document/view/PageBitmap.h"
 #include "model/Shape.h"
 #include "platform/Window.h"
 
@@ -173,6 +174,9 @@ public:
 
     TEditState Editing;
     TDragState Drag;
+
+    TPageBitmap PageBitmap;
+    bool WindowStale = true; // something changed since the whole window was painted
 
     TDrawError Error;
     TLabelFile Labels;

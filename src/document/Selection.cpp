@@ -70,6 +70,11 @@ bool IsSelected(const TDrawDocument& doc, const TShape& shape)
     return doc.Selection.FindByKey(shape.Key) != nullptr;
 }
 
+TShapeList CopySelectedShapes(const TDrawDocument& doc)
+{
+    return doc.Shapes.CopyShapes(doc.Shapes.KeysToIDs(doc.Selection.GetKeyList()));
+}
+
 void SetSelection(TDrawDocument& doc, const TShapeIDList& keys)
 {
     doc.Selection = doc.Shapes.CopyShapes(doc.Shapes.KeysToIDs(keys));
@@ -146,7 +151,6 @@ bool ClickSelect(TDrawDocument& doc, UINT keyFlags, Point point)
     if (!IsSelectable(doc, *shape))
         return false;
 
-    doc.Drag.SelectionGrabbed = true;
     if (IsSelected(doc, *shape))
         return true;
     if (!extend || editingPoints)

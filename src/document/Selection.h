@@ -8,6 +8,9 @@ namespace ovk {
 
 bool IsSelected(const TDrawDocument& doc, const TShape& shape);
 
+// Fresh copies of the selected shapes, whatever a drag has done to the selection's own.
+TShapeList CopySelectedShapes(const TDrawDocument& doc);
+
 // Makes the selection fresh copies of these shapes, and does nothing else.
 void SetSelection(TDrawDocument& doc, const TShapeIDList& keys);
 // Replaces every copy by a fresh one, which drops what a drag did to it and where its handles were drawn.

@@ -78,7 +78,7 @@ void TShape::RouteLink()
     };
     const TPointList route = Route(LinkRouting, request);
     // While the user draws the connector, its rectangle remembers where the drag began.
-    SetPageVertices(route, UnderConstruction ? BaseRect : BoundsOfPoints(route));
+    SetPageVertices(route, BoundsOfPoints(route));
 }
 
 void TShape::FollowLinkEnds()

@@ -25,6 +25,8 @@ struct TLinkEnd {
     // Snaps to a port nearby unless `free` is set.
     void SetPoint(Point point, bool free);
     void MoveBy(Point offset);
+
+    friend bool operator==(const TLinkEnd&, const TLinkEnd&) = default;
 };
 
 // Whether an end dropped at the point would snap to the port.

@@ -52,7 +52,6 @@ TShape::TShape(const TShape& source) : TShapeState(source)
     Host = source.GetTopGroup().Host;
     Changed = true;
     Edited = true;
-    UnderConstruction = false;
 
     ResetAttributesOutOfRange(*this);
     Spare = SpareForCopy(Spare, Type == ovkFreeform);

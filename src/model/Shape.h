@@ -50,10 +50,9 @@ struct TShapeState : TShapeAttributes {
     bool AntiAliasing = true;
     bool RotateContents = true;
 
-    bool IsMember = false;          // stored, not read; Parent tells
-    bool Changed = true;            // since the document last cached its picture of the canvas
-    bool Edited = false;            // a copy, or reshaped with the mouse
-    bool UnderConstruction = false; // the user is still drawing it; never set in a copy
+    bool IsMember = false; // stored, not read; Parent tells
+    bool Changed = true;   // since the document last cached its picture of the canvas
+    bool Edited = false;   // a copy, or reshaped with the mouse
     int ShapeSpare1 = 0;
     int ShapeSpare2 = 0;
 

@@ -14,4 +14,8 @@ void CancelDrag(TDrawDocument& doc);
 // mouse.
 void AbandonEditing(TDrawDocument& doc);
 
+// Whether the canvas has captured the mouse, as it does from a press to the release.
+bool HasMouse(const TDrawDocument& doc);
+void ReleaseMouse(const TDrawDocument& doc);
+
 } // namespace ovk

@@ -7,11 +7,6 @@
 namespace ovk {
 namespace {
 
-TShapeList CopySelectedShapes(const TDrawDocument& doc)
-{
-    return doc.Shapes.CopyShapes(doc.Shapes.KeysToIDs(doc.Selection.GetKeyList()));
-}
-
 // A copy takes the place of the shape with its key, or else returns to its own z position.
 void PutCopy(TDrawDocument& doc, const TShape& shape)
 {

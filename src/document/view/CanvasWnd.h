@@ -21,6 +21,7 @@ private:
     void HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
 
     TDrawDocument& document_;
+    bool releasing_ = false; // while the release of the left button is being handled
 };
 
 } // namespace ovk

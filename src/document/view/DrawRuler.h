@@ -3,6 +3,7 @@
 #include "document/DocumentOwner.h"
 #include "document/view/Ruler.h"
 #include "model/Enums.h"
+#include "platform/Gdi.h"
 
 namespace ovk {
 
@@ -26,12 +27,15 @@ public:
 
 private:
     void Draw(HDC dc, const Rect& client) const override;
-    void DrawBackground(HDC dc, const Rect& client) const;
-    void DrawScale(HDC dc, const Rect& client) const;
-    void DrawLabel(HDC dc, int start, const std::string& text) const;
-    void DrawUnitName(HDC dc, const Rect& client) const;
+    // From here on, rectangles and points are given as for a horizontal ruler.
+    void DrawBackground(HDC dc, Point extent) const;
+    void DrawScale(HDC dc, Point extent) const;
+    void DrawLabel(HDC dc, int start, int width, const std::string& text) const;
+    void DrawUnitName(HDC dc, Point extent) const;
     void DrawHairLine(HDC dc) const;
-    void DrawLine(HDC dc, Point from, Point to) const;
+    void DrawLine(HDC dc, const Pen& pen, Point from, Point to) const;
+    Rect Oriented(const Rect& rect) const;
+    // Where the canvas begins, across the ruler.
     int ComputeHairBase() const;
 
     ovkMeasurementUnits units_ = ovkUnitsMilimeter;

@@ -1,0 +1,102 @@
+// Drawing shapes into printers and into the devices of hosts.
+
+#include "document/Document.h"
+#include "document/Selection.h"
+#include "document/view/Coordinates.h"
+#include "document/view/Scene.h"
+#include "imaging/Dib.h"
+#include "platform/ScopedValue.h"
+#include "render/DrawContext.h"
+
+namespace ovk {
+namespace {
+
+// What DrawRectangleToHDC leaves around the shapes while the paper is hidden.
+constexpr COLORREF kBareRectangleColor = RGB(0, 0, 200);
+
+// A lens reads pixels back and some pictures are blended, neither of which a printer can do.
+bool NeedsBitmap(const TShape& shape)
+{
+    if (shape.Members)
+        return std::ranges::any_of(*shape.Members, NeedsBitmap);
+    return shape.HasLens || (shape.HasShadow && shape.ShadowHasLens) || shape.NeedsPictureBitmapPath();
+}
+
+// How far the printable area lies from the paper's corner.
+Point GetPhysicalOffset(HDC printer)
+{
+    return {GetDeviceCaps(printer, PHYSICALOFFSETX), GetDeviceCaps(printer, PHYSICALOFFSETY)};
+}
+
+void DrawShapeSetDirect(TShapeList& shapes, HDC printer)
+{
+    const Point offset = GetPhysicalOffset(printer);
+    for (TShape& shape : shapes)
+        shape.DrawAtFullScale(printer, offset, true);
+}
+
+bool DrawShapeSetViaBitmap(TShapeList& shapes, HDC printer)
+{
+    const Point offset = GetPhysicalOffset(printer);
+    const Rect paper =
+        Rect(0, 0, GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)).Inflated(offset.x, offset.y);
+    const Bitmap bitmap(CreateCompatibleBitmap(printer, paper.Width(), paper.Height()));
+    if (!bitmap) {
+        ShowMessage("CreateCompatibleBitmap failed");
+        return false;
+    }
+    {
+        const MemoryDC dc(printer);
+        const Selected selected(dc, bitmap);
+        PatBlt(dc, 0, 0, paper.Width(), paper.Height(), WHITENESS);
+        const int textureScale = std::max(GetDeviceCaps(printer, LOGPIXELSX) / ScreenDPI(), 1);
+        for (TShape& shape : shapes)
+            shape.DrawAtFullScale(dc, {}, false, static_cast<float>(textureScale));
+    }
+    TDib dib;
+    return dib.SetBitmap(bitmap) && dib.StretchBanded(printer, paper, SRCCOPY);
+}
+
+} // namespace
+
+bool TDrawDocument::DrawShapeSet(HDC printer, ShapeSet which)
+{
+    if (!printer)
+        return false;
+    TShapeList selected = which == ShapeSet::Selection ? CopySelectedShapes(*this) : TShapeList();
+    TShapeList& shapes = which == ShapeSet::Selection ? selected : Shapes;
+    if (!View.DirectPrinting || std::ranges::any_of(shapes, NeedsBitmap))
+        return DrawShapeSetViaBitmap(shapes, printer);
+    DrawShapeSetDirect(shapes, printer);
+    return true;
+}
+
+bool TDrawDocument::DrawShapeToHDC(HDC dc, Point at)
+{
+    TShape* const shape = Selection.IsEmpty() ? nullptr : Shapes.FindByKey(Selection.At(1)->Key);
+    if (!shape)
+        return false;
+    if (shape->IsLink())
+        shape->FollowLinkEnds();
+
+    TViewState view = GetViewState();
+    view.PageOffset = {PixelsToTwips(at.x), PixelsToTwips(at.y)};
+    view.ViewOrigin = shape->GetRotatedRectWithShadow().TopLeft();
+    const SavedDC saved(dc);
+    DrawShapeWithPorts(*this, *shape, {.DC = dc, .View = view});
+    return true;
+}
+
+void TDrawDocument::DrawRectangleToHDC(HDC dc, const Rect& rect, Point at)
+{
+    const Offscreen buffer(rect.Extent());
+    if (!buffer.IsValid())
+        return;
+    const ScopedValue scrolled(View.ScrollOrigin, Point{PixelsToTwips(rect.left), PixelsToTwips(rect.top)});
+    const Rect area(Point{}, rect.Extent());
+    const Rect canvas = DocToWindowRect(*this, Rect(-Page.Origin, Page.Canvas));
+    PaintScene(*this, buffer, {SceneKind::Copy, area, IntersectRectOrEmpty(area, canvas), kBareRectangleColor});
+    BitBlt(dc, at.x, at.y, area.Width(), area.Height(), buffer, 0, 0, SRCCOPY);
+}
+
+} // namespace ovk

@@ -1,0 +1,86 @@
+#include "document/view/Scene.h"
+
+#include "document/Selection.h"
+#include "document/editing/Typing.h"
+#include "document/view/Backdrop.h"
+#include "document/view/Coordinates.h"
+#include "render/DrawContext.h"
+
+namespace ovk {
+namespace {
+
+// Pixels; room for what MayOverhang speaks of.
+constexpr int kOverhang = 200;
+
+// Arrowheads and labels reach beyond a shape's bounds, also from inside a group.
+bool MayOverhang(const TShape& shape)
+{
+    if (shape.Members)
+        return std::ranges::any_of(*shape.Members, MayOverhang);
+    return shape.StartArrow != ovkNothing || shape.EndArrow != ovkNothing || shape.Type == ovkDimensionBar ||
+           shape.IsTextOutline;
+}
+
+void DrawShapes(TDrawDocument& doc, const TDrawContext& context, const Rect& pixels)
+{
+    // A connector's bounds are right only once it has followed its ends.
+    for (TShape& shape : doc.Shapes) {
+        if (shape.IsLink())
+            shape.FollowLinkEnds();
+    }
+    const Rect area = WindowToDocRect(doc, pixels);
+    const Rect wider = WindowToDocRect(doc, pixels.Inflated(kOverhang, kOverhang));
+    for (TShape& shape : doc.Shapes) {
+        if (shape.IntersectsRect(MayOverhang(shape) ? wider : area, true))
+            DrawShapeWithPorts(doc, shape, context);
+    }
+}
+
+// A drag owns the selection's copies, and the handles stay with the shapes until it ends.
+void DrawHandles(TDrawDocument& doc, HDC dc, SceneKind kind)
+{
+    TShapeList standIns;
+    const bool live = kind == SceneKind::Window && !doc.Drag.IsActive();
+    doc.Drag.CopiesOutdated = doc.Drag.IsActive();
+    if (live)
+        RefreshSelection(doc);
+    else
+        standIns = CopySelectedShapes(doc);
+    if (!doc.Appearance.ShowSelection)
+        return;
+    for (TShape& shape : live ? doc.Selection : standIns)
+        shape.DrawHandles(dc);
+}
+
+} // namespace
+
+void PaintScene(TDrawDocument& doc, HDC dc, const TScene& scene)
+{
+    const TDrawContext context{.DC = dc, .View = doc.GetViewState()};
+    const bool complete = scene.Kind != SceneKind::PageBitmap;
+
+    if (doc.Appearance.ShowPaper)
+        DrawPaper(doc, dc, scene.Area);
+    else
+        FillSolidRect(dc, scene.Area, scene.ColorWithoutPaper);
+    DrawShapes(doc, context, scene.Area);
+    if (complete) {
+        // The window shows a figure in the making as an outline that follows the mouse.
+        if (doc.Editing.NewShape && (scene.Kind == SceneKind::Copy || IsTyping(doc)))
+            DrawShapeWithPorts(doc, *doc.Editing.NewShape, context);
+        DrawHandles(doc, dc, scene.Kind);
+    }
+    if (doc.Appearance.ShowGuidelines)
+        DrawGuidelines(doc, dc, scene.GuidelineSpan);
+    if (complete && doc.Appearance.ShowGrid)
+        DrawGrid(doc, dc, scene.Area);
+}
+
+void DrawShapeWithPorts(const TDrawDocument& doc, TShape& shape, const TDrawContext& context)
+{
+    shape.Draw(context);
+    if (doc.Appearance.ShowConnectors && shape.Type != ovkPlainText)
+        shape.DrawPorts(context);
+}
+
+} // namespace ovk
