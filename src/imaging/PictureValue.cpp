@@ -21,7 +21,7 @@ bool TPictureValue::LoadFromFile(const std::string& path)
     return kind_ != Kind::None;
 }
 
-bool TPictureValue::IsSameAs(const TPictureValue& other) const
+bool TPictureValue::operator==(const TPictureValue& other) const
 {
     return kind_ == other.kind_ && dib_.SharesBlockWith(other.dib_) && metafile_.SharesBitsWith(other.metafile_);
 }

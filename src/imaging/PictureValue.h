@@ -23,7 +23,7 @@ public:
     const TDib* GetDib() const { return kind_ == Kind::Dib ? &dib_ : nullptr; }
     const TMetafileData* GetMetafile() const { return kind_ == Kind::Metafile ? &metafile_ : nullptr; }
     // True for copies of one value; equal pixels do not count.
-    bool IsSameAs(const TPictureValue& other) const;
+    bool operator==(const TPictureValue& other) const;
 
     // A metafile ignores `rop`.
     bool Draw(HDC dc, const Rect& rect, DWORD rop) const;

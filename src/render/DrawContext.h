@@ -15,6 +15,7 @@ struct TDrawContext {
     bool DirectToDevice = false; // DC is the printer's own, so nothing can be read back from it
     bool CoarseShading = true;   // about 50 bands in place of one for each pixel
     float TextureScale = 1;      // extra scale of pattern and texture tiles at full scale
+    HDC Backdrop = nullptr;      // while DC records a metafile: a bitmap of the same drawing, which lenses copy from
 
     bool IsDirectPrinting() const { return FullScaleMode && DirectToDevice; }
 

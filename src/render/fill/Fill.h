@@ -9,7 +9,4 @@ namespace ovk {
 // region and colours changed.
 void Fill(const TShape& shape, const TDrawContext& context);
 
-// The fill alone, unturned and unclipped, over the shape's bounding box.
-void PaintFill(const TShape& shape, const TDrawContext& context, DWORD rop);
-
 } // namespace ovk
