@@ -149,7 +149,7 @@ void TDib::Serialize(Archive& ar)
     int version = version_;
     auto size = static_cast<std::uint32_t>(GetPackedDib().size());
     Description d = description_;
-    ar& version& size& d.Type& d.Width& d.Height& d.WidthBytes& d.Planes& d.BitsPerPixel;
+    ar.Fields(version, size, d.Type, d.Width, d.Height, d.WidthBytes, d.Planes, d.BitsPerPixel);
     if (ar.IsStoring()) {
         ar.Write(GetPackedDib());
         return;

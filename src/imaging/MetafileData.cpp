@@ -126,7 +126,7 @@ void TMetafileData::Serialize(Archive& ar)
     int version = version_;
     auto size = static_cast<std::uint32_t>(GetBits().size());
     ENHMETAHEADER header = ReadHeader(GetBits());
-    ar& version& size;
+    ar.Fields(version, size);
     ar.Raw(&header, kStoredHeaderSize);
     if (ar.IsStoring()) {
         ar.Write(GetBits());

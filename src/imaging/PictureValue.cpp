@@ -37,7 +37,7 @@ void TPictureValue::Serialize(Archive& ar)
 {
     // A record that fails half-way must not leave its first half behind.
     TPictureValue value = *this;
-    ar& value.version_& value.kind_;
+    ar.Fields(value.version_, value.kind_);
     value.metafile_.Serialize(ar);
     value.dib_.Serialize(ar);
     *this = std::move(value);

@@ -7,6 +7,7 @@
 #include "imaging/Dib.h"
 #include "platform/ScopedValue.h"
 #include "render/DrawContext.h"
+#include "render/fill/Lens.h"
 
 namespace ovk {
 namespace {
@@ -17,9 +18,7 @@ constexpr COLORREF kBareRectangleColor = RGB(0, 0, 200);
 // A lens reads pixels back and some pictures are blended, neither of which a printer can do.
 bool NeedsBitmap(const TShape& shape)
 {
-    if (shape.Members)
-        return std::ranges::any_of(*shape.Members, NeedsBitmap);
-    return shape.HasLens || (shape.HasShadow && shape.ShadowHasLens) || shape.NeedsPictureBitmapPath();
+    return UsesLens(shape) || shape.NeedsPictureBitmapPath();
 }
 
 // How far the printable area lies from the paper's corner.

@@ -73,6 +73,13 @@ void ApplyTransparency(const TShape& shape, const TDrawContext& context, const s
 
 } // namespace
 
+bool UsesLens(const TShape& shape)
+{
+    if (shape.Members)
+        return std::ranges::any_of(*shape.Members, UsesLens);
+    return shape.HasLens || (shape.HasShadow && shape.ShadowHasLens);
+}
+
 void ApplyLens(const TShape& shape, const TDrawContext& context)
 {
     const HDC dc = context.DC;

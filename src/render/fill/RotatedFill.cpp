@@ -122,9 +122,4 @@ void FillRotated(const TShape& shape, const TDrawContext& context, DWORD rop)
         Show(context.DC, target.TopLeft(), Build(style, rotation, piece, nullptr), rop);
 }
 
-bool TShape::NeedsPictureBitmapPath() const
-{
-    return !Hidden && Filled && FillType == ovkPicture && FillPicture.GetMetafile() && GetTotalAngle() != 0;
-}
-
 } // namespace ovk
