@@ -37,32 +37,6 @@ void ClickOnNothing(TDrawDocument& doc)
     RepaintDocRect(doc, before);
 }
 
-Point UnturnedHandlePoint(const Rect& rect, Handle handle)
-{
-    const int midX = RoundToInt((static_cast<double>(rect.left) + rect.right) / 2);
-    const int midY = RoundToInt((static_cast<double>(rect.top) + rect.bottom) / 2);
-    switch (handle) {
-    case Handle::TopLeft:
-        return rect.TopLeft();
-    case Handle::TopRight:
-        return {rect.right, rect.top};
-    case Handle::BottomRight:
-        return rect.BottomRight();
-    case Handle::BottomLeft:
-        return {rect.left, rect.bottom};
-    case Handle::Top:
-        return {midX, rect.top};
-    case Handle::Right:
-        return {rect.right, midY};
-    case Handle::Bottom:
-        return {midX, rect.bottom};
-    case Handle::Left:
-        return {rect.left, midY};
-    default:
-        return {midX, midY};
-    }
-}
-
 } // namespace
 
 bool IsSelected(const TDrawDocument& doc, const TShape& shape)
@@ -173,7 +147,7 @@ std::optional<THandleHit> SelectionHandleAt(const TDrawDocument& doc, Point poin
 
 Point HandleAnchorPoint(const TShape& shape, Handle handle)
 {
-    return RotatePoint(UnturnedHandlePoint(shape.BaseRect, handle), shape.GetCenter(), shape.GetAngle());
+    return RotatePoint(HandlePoint(shape.BaseRect, handle), shape.GetCenter(), shape.GetAngle());
 }
 
 void SaveSelectionRects(TDrawDocument& doc)

@@ -160,7 +160,7 @@ bool EditVertex(TShape& shape, Prop code, const TVertexEdit& edit)
 bool RemoveVertex(TShape& shape, int index)
 {
     const int count = shape.GetAnchorCount();
-    const int first = shape.PolygonType == ovkCurvePoly ? 1 : 0;
+    const int first = shape.IsCurve() ? 1 : 0;
     if (count <= 2 || index < first || index >= count)
         return false;
     shape.DeleteVertex(index);
@@ -172,8 +172,6 @@ bool ReplaceVertices(TShape& shape, const TPointList& points)
     if (points.empty())
         return false;
     shape.Vertices = points;
-    if (!shape.PointTypes.empty())
-        shape.PointTypes.resize(points.size(), PT_LINETO);
     return true;
 }
 
@@ -317,7 +315,7 @@ std::optional<TPropertyValue> TShape::GetProperty(Prop code, int argument) const
     case Prop::VertexCount:
         return GetAnchorCount();
     case Prop::IsClosed:
-        return Type == ovkFreeform && IsClosed();
+        return IsClosed();
     case Prop::Bounds:
         return GetBounds();
     case Prop::TextOverflow:

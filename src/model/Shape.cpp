@@ -135,7 +135,7 @@ void TShape::SetRotateContents(bool rotate)
 void TShape::NormalizeAfterEdit()
 {
     // The others keep their direction in the order of their edges.
-    if (Type != ovkLine && Type != ovkArc && !IsLink())
+    if (!IsLineOrArc() && !IsLink())
         SetRect(BaseRect.Normalized());
     Edited = true;
     SetChanged(true);

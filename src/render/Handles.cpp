@@ -57,7 +57,7 @@ TPointList GetAnchorPixels(const TShape& shape)
 {
     const TViewState view = shape.GetView();
     TPointList pixels;
-    for (int index = 0; index < shape.GetAnchorCount() && !shape.Vertices.empty(); ++index)
+    for (int index = 0; index < shape.GetAnchorCount(); ++index)
         pixels.push_back(view.LogicalToDevicePoint(shape.VertexToPage(shape.GetVertex(index))));
     return pixels;
 }

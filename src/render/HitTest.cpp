@@ -10,9 +10,8 @@
 namespace ovk {
 namespace {
 
-// Pixels: the thinnest line that can be picked, and the square around a vertex.
+// Pixels: the thinnest line that can be picked.
 constexpr int kPickWidth = 6;
-constexpr int kVertexPickSize = 8;
 // Twips around a freeform's bounds in which its vertices and segments are looked for.
 constexpr int kFreeformMargin = 3;
 
@@ -98,17 +97,6 @@ bool HitTestShapePixels(const TShape& shape, const TViewState& view, Point point
     return probe.Shows(kBlack) || (probe.Shows(kWhite) && IsResizeHandle(shape.Tracker.HitTest(shape, pixel)));
 }
 
-int FindAnchor(const TShape& shape, const TViewState& view, Point point)
-{
-    const int tolerance = view.DeviceToLogical(kVertexPickSize) / 2;
-    for (int index = 0; index < shape.GetAnchorCount(); ++index) {
-        const Point offset = shape.VertexToPage(shape.GetVertex(index)) - point;
-        if (Abs(offset.x) <= tolerance && Abs(offset.y) <= tolerance)
-            return index;
-    }
-    return kNone;
-}
-
 int FindSegment(const TShape& shape, const TViewState& view, Point point)
 {
     const Point pixel = view.LogicalToDevicePoint(point);
@@ -148,10 +136,9 @@ int TShape::HitTestVertexOrSegment(Point point)
         !GetBounds().Inflated(kFreeformMargin, kFreeformMargin).Contains(point))
         return kNone;
 
-    const TViewState view = GetView();
-    if (const int anchor = FindAnchor(*this, view, point); anchor != kNone)
+    if (const int anchor = FindVertexAt(point); anchor != kNone)
         return ActiveVertex = anchor;
-    return FindSegment(*this, view, point);
+    return FindSegment(*this, GetView(), point);
 }
 
 } // namespace ovk

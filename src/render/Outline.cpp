@@ -1,5 +1,6 @@
 #include "render/Outline.h"
 
+#include "model/Curves.h"
 #include "model/PlaneGeometry.h"
 #include "render/PresetFigures.h"
 #include "render/text/PlainText.h"
@@ -8,27 +9,13 @@
 namespace ovk {
 namespace {
 
-// A curve with fewer points has no control points yet.
-constexpr std::size_t kSmallestCurve = 7;
-
 // Twips between a dimension line and the start of its label.
 constexpr int kLabelPadding = 3;
-
-// The shape's rectangle on the page, its edges exchanged where the shape is mirrored.
-Rect GetFrame(const TShape& shape)
-{
-    Rect frame = shape.GetAbsoluteRect().Normalized();
-    if (shape.IsFlippedH())
-        std::swap(frame.left, frame.right);
-    if (shape.IsFlippedV())
-        std::swap(frame.top, frame.bottom);
-    return frame;
-}
 
 // Its first corner is where the text is set.
 Rect GetPlainTextFrame(const TShape& shape)
 {
-    Rect frame = GetFrame(shape);
+    Rect frame = shape.GetFrame();
     frame.left = Add(frame.left, shape.TextOffset);
     return frame;
 }
@@ -51,18 +38,14 @@ TOutline Turned(TOutline outline, const TShape& shape, int angle)
 
 TOutlineRun GetFreeformRun(const TShape& shape)
 {
-    const Rect frame = GetFrame(shape);
-    const auto scale = [](int fraction, int length) {
-        return RoundToInt(static_cast<double>(fraction) / kFixedOne * static_cast<float>(length));
-    };
-
+    const Rect frame = shape.GetFrame();
     TOutlineRun run{TOutlineRun::Kind::Polyline, shape.Vertices, shape.PointTypes};
     for (Point& point : run.Points)
-        point = frame.TopLeft() + Point{scale(point.x, frame.Width()), scale(point.y, frame.Height())};
+        point = frame.TopLeft() + ScaleFraction(point, frame.Extent());
 
     if (!run.Types.empty())
         run.Form = TOutlineRun::Kind::TypedPath;
-    else if (shape.PolygonType == ovkCurvePoly && run.Points.size() >= kSmallestCurve)
+    else if (shape.IsCurve() && HasControlPoints(run.Points))
         run.Form = TOutlineRun::Kind::Bezier;
     return run;
 }
@@ -106,7 +89,7 @@ TOutline GetHorizontalBar(const Rect& frame, int labelWidth, int padding)
 
 TOutline GetDimensionBar(const TShape& shape, int labelWidth, int padding)
 {
-    const Rect frame = GetFrame(shape);
+    const Rect frame = shape.GetFrame();
     if (shape.GetDimensionOrientation() != BarOrientation::Vertical)
         return GetHorizontalBar(frame, labelWidth, padding);
 
@@ -129,7 +112,7 @@ TOutline GetUnturnedOutline(const TShape& shape, const TViewState& view)
             return GetDimensionBar(shape, 0, 0);
         return GetDimensionBar(shape, GetTextExtent(shape, view).Width(), kLabelPadding);
     default:
-        return OutlineOf(GetPresetFigure(shape.Type, GetFrame(shape)));
+        return OutlineOf(GetPresetFigure(shape.Type, shape.GetFrame()));
     }
 }
 

@@ -16,9 +16,9 @@ constexpr double kSpacing = 1.2;
 // In tenths of a degree. A full turn stands for none, so that GDI treats level text like the rest.
 int EscapementOf(double dx, double dy)
 {
-    constexpr float kHalfTurn = 3.14159F;
+    constexpr float kPi = 3.14159F;
     constexpr double kTenthsPerRadian = 572.9582574928754;
-    const double angle = dx == 0 ? std::copysign(kHalfTurn / 2, dy) : std::atan(dy / dx) - (dx < 0 ? kHalfTurn : 0);
+    const double angle = dx == 0 ? std::copysign(kPi / 2, dy) : std::atan(dy / dx) - (dx < 0 ? kPi : 0);
     const int tenths = TruncateToInt(-angle * kTenthsPerRadian);
     return tenths != 0 ? tenths : 3600;
 }

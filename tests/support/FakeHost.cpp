@@ -1,0 +1,42 @@
+#include "support/FakeHost.h"
+
+#include "model/PlaneGeometry.h"
+
+namespace ovk::test {
+
+TShape& FakeHost::Add(ovkShapeType type, const Rect& rect)
+{
+    TShape& shape = Shapes.Append(std::make_unique<TShape>(++lastKey_, type, rect));
+    shape.Host = this;
+    return shape;
+}
+
+std::optional<Point> FakeHost::GetPortPoint(TPortRef port) const
+{
+    for (const TShape& shape : Shapes) {
+        if (const std::optional<Point> position = shape.FindPortByShapeID(port))
+            return position;
+    }
+    return std::nullopt;
+}
+
+int FakeHost::GetPortAngle(TPortRef port) const
+{
+    const TShape* shape = Shapes.FindByKey(port.Key);
+    return shape ? shape->GetPortAngle(port.Port) : kNone;
+}
+
+std::optional<TFoundPort> FakeHost::FindPortNearPoint(Point point, int excludedKey) const
+{
+    std::optional<TFoundPort> nearest;
+    for (const TShape& shape : Shapes) {
+        for (int port = 0; shape.Key != excludedKey && port < shape.GetPortCount(); ++port) {
+            const Point position = shape.GetPortPosition(port).value();
+            if (!nearest || Distance(point, position) <= Distance(point, nearest->Position))
+                nearest = {{shape.Key, port}, position, shape.GetPortAngle(port)};
+        }
+    }
+    return nearest;
+}
+
+} // namespace ovk::test
