@@ -139,7 +139,6 @@ void CORVEKDrawCtrl::DoPropExchange(PropertyExchange& exchange)
             if (keys[i].Access.Set)
                 keys[i].Access.Set(*this, values[i]);
         }
-        document_.MarkPageStale();
         LayoutChildren();
         document_.RepaintAll();
     }

@@ -20,10 +20,8 @@ void FinishChange(Control& control, Then then)
 {
     if (then == Then::Layout)
         control.LayoutChildren();
-    if (then == Then::Repaint) {
-        control.Document().MarkPageStale();
+    else if (then == Then::Repaint)
         control.Document().RepaintAll();
-    }
     control.SetModifiedFlag(true);
 }
 

@@ -60,7 +60,7 @@ const VARIANT* DispatchArguments::Find(std::size_t position)
 
     lastRead_ = index;
     const VARIANT& argument = parameters_.rgvarg[index];
-    const VARIANT& value = Unwrapped(argument);
+    const VARIANT value = Unwrapped(argument);
     const bool skipped = value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND;
     return skipped ? nullptr : &argument;
 }

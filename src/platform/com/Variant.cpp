@@ -2,6 +2,7 @@
 
 #include "platform/com/Bstr.h"
 
+#include <cstring>
 #include <utility>
 
 namespace ovk {
@@ -18,19 +19,25 @@ VARIANT* Source(const VARIANT& value)
     return const_cast<VARIANT*>(&value);
 }
 
-// The last VARIANT of a chain of references to VARIANTs. It may still refer to a value of another type.
-VARIANT* LastOfChain(const VARIANT& value)
+// The end of a chain of references to VARIANTs.
+struct ChainEnd {
+    VARIANT Value;     // a shallow copy, which may still refer to a value of another type
+    VARIANT* Variable; // where it lies; null when there was no such reference
+};
+
+ChainEnd FollowChain(const VARIANT& start)
 {
-    VARIANT* last = nullptr;
-    const VARIANT* current = &value;
-    for (int depth = 0; current->vt == kVariantReference; ++depth) {
-        if (!current->pvarVal || depth == kMaxReferenceDepth)
+    ChainEnd end{start, nullptr};
+    for (int depth = 0; end.Value.vt == kVariantReference; ++depth) {
+        end.Variable = end.Value.pvarVal;
+        if (!end.Variable || depth == kMaxReferenceDepth)
             throw ComError(DISP_E_TYPEMISMATCH);
-        current = last = current->pvarVal;
+        // Script engines do not align their variables.
+        std::memcpy(&end.Value, static_cast<const void*>(end.Variable), sizeof end.Value);
     }
-    if ((current->vt & VT_BYREF) && !current->byref)
+    if ((end.Value.vt & VT_BYREF) && !end.Value.byref)
         throw ComError(DISP_E_TYPEMISMATCH);
-    return last;
+    return end;
 }
 
 Variant Changed(const VARIANT& from, VARTYPE type)
@@ -46,10 +53,9 @@ Variant Changed(const VARIANT& from, VARTYPE type)
 
 } // namespace
 
-const VARIANT& Unwrapped(const VARIANT& value)
+VARIANT Unwrapped(const VARIANT& value)
 {
-    const VARIANT* last = LastOfChain(value);
-    return last ? *last : value;
+    return FollowChain(value).Value;
 }
 
 Variant::Variant(bool value) : VARIANT{}
@@ -196,8 +202,7 @@ void Convert(const VARIANT& from, ComPtr<IUnknown>& to)
 
 void StoreThrough(const VARIANT& reference, const Variant& value)
 {
-    VARIANT* const variable = LastOfChain(reference);
-    const VARIANT& target = variable ? *variable : reference;
+    const auto [target, variable] = FollowChain(reference);
     if (!(target.vt & VT_BYREF)) {
         if (variable)
             ThrowIfFailed(VariantCopy(variable, Source(value)));

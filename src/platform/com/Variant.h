@@ -11,7 +11,8 @@
 namespace ovk {
 
 // What a VARIANT refers to in the end: scripts wrap a variable in one reference, and an array sometimes in two.
-const VARIANT& Unwrapped(const VARIANT& value);
+// The result borrows what it holds.
+VARIANT Unwrapped(const VARIANT& value);
 
 // Owns a VARIANT. It adds no data, so an array of these serves as an array of VARIANTs.
 class Variant : public VARIANT {
