@@ -61,7 +61,7 @@ bool SuitsShape(const TShape& shape, Prop code, const TPropertyValue& value)
 void FollowEdge(TShape& shape, LONG RECT::*edge)
 {
     shape.BaseRect.*edge = Rect(shape.Left, shape.Top, shape.Right, shape.Bottom).*edge;
-    if (shape.Type == ovkLine || shape.Type == ovkArc) {
+    if (shape.IsLineOrArc()) {
         shape.FlipH = shape.Left >= shape.Right;
         shape.FlipV = shape.Top >= shape.Bottom;
     }
