@@ -53,7 +53,7 @@ void TPositionList::RemoveAt(int index)
 void TPositionList::Serialize(Archive& ar)
 {
     std::vector<int> values = values_;
-    ar& values;
+    ar.Fields(values);
     std::ranges::sort(values);
     values.erase(std::unique(values.begin(), values.end()), values.end());
     values_ = std::move(values);

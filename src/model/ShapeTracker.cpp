@@ -56,10 +56,10 @@ Handle TShapeTracker::HitTest(const TShape& owner, Point point) const
 
 void TShapeTracker::Serialize(Archive& ar)
 {
-    ar& version_;
+    ar.Fields(version_);
     if (version_ < kVersion2_0) {
         int unusedAngle = 0;
-        ar& rect_& unusedAngle;
+        ar.Fields(rect_, unusedAngle);
     }
 }
 
