@@ -105,6 +105,7 @@ void TShapeList::IdentifiersChanged()
 {
     byID_.Reset();
     byKey_.Reset();
+    ++revision_;
 }
 
 TIDList TShapeList::GetIDList() const

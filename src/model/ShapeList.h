@@ -58,6 +58,8 @@ public:
     int IndexByName(const std::string& name) const;
     // To be called after changing the ID or key of a shape in the list.
     void IdentifiersChanged();
+    // While this stays the same, no key has left the list.
+    std::uint64_t GetRevision() const { return revision_; }
 
     TIDList GetIDList() const;
     TIDList GetKeyList() const;
@@ -121,6 +123,7 @@ private:
     Shapes shapes_;
     mutable Index byID_;
     mutable Index byKey_;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace ovk

@@ -31,6 +31,7 @@ protected:
     HRESULT HandOutInterface(REFIID iid, void** object);
     ULONG AddReference() { return ++references_; }
     ULONG ReleaseReference();
+    bool HasOneReference() const { return references_ == 1; }
 
 private:
     ULONG references_ = 1;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "document/Document.h"
+#include "platform/com/ComPtr.h"
+
+#include <optional>
+#include <string>
+
+namespace ovk {
+
+// The one road from the automation objects to the document. The objects share it, so it outlives the control;
+// without a document it changes nothing and finds nothing. Shapes are named by key, and positions count from 1.
+class TAutomationBridge {
+public:
+    TAutomationBridge() = default;
+    TAutomationBridge(TDrawDocument& document, IDispatch& control) : document_(&document), control_(&control) {}
+
+    bool IsConnected() const { return document_ != nullptr; }
+    void Disconnect() { *this = {}; }
+
+    // The document lives for as long as the result is held.
+    ComPtr<IDispatch> GetControl() const { return control_; }
+    HWND GetCanvas() const;
+
+    int GetEnvProp(EnvProp code) const;
+    void SetEnvProp(EnvProp code, int value);
+
+    void WindowOp(Op code, const TOpInput& input = 0);
+    // For the operations that answer something.
+    template <class Result>
+    Result WindowOp(Op code, const TOpInput& input, const Result& withoutDocument)
+    {
+        return document_ ? std::get<Result>(document_->WindowOp(code, input)) : withoutDocument;
+    }
+
+    std::optional<TPropertyValue> GetShapeProp(const TShapeIDList& keys, Prop code, int argument = 0) const;
+    void SetShapeProp(const TShapeIDList& keys, Prop code, const TPropertyValue& value);
+    void SetShapePropBatch(const TShapeIDList& keys, Prop code, const TPropertyValue& value);
+
+    void Repaint();
+    bool GetPaintingEnabled() const;
+    void SetPaintingEnabled(bool enabled);
+
+    // Hosts see whole units only.
+    int TwipsToUser(int twips) const;
+    int UserToTwips(int value) const;
+    Point UserToTwips(Point point) const { return {UserToTwips(point.x), UserToTwips(point.y)}; }
+
+    // These answer kNone when there is no such shape.
+    int ShapeIDAt(int position) const;
+    int ShapeIDFromName(const std::string& name) const;
+
+    bool ShapeExists(int key) const;
+    // While this stays the same, no shape has been deleted.
+    std::optional<std::uint64_t> GetShapesRevision() const;
+    TShapeIDList GetShapeIDs() const;
+    TShapeIDList GetSelectionIDs() const;
+
+private:
+    TDrawDocument* document_ = nullptr;
+    IDispatch* control_ = nullptr;
+};
+
+} // namespace ovk

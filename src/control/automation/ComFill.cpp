@@ -1,0 +1,82 @@
+#include "control/automation/ComFill.h"
+
+#include "control/automation/Rows.h"
+#include "imaging/PictureFile.h"
+#include "render/fill/StockPictures.h"
+
+namespace ovk {
+namespace {
+
+using Id = FillMember;
+
+void SetSolidColor(TComFill& fill, OLE_COLOR color)
+{
+    fill.SetShapePropBatch({{Prop::FillType, ovkSolidColor}, {Prop::FillColor, color}});
+}
+
+// The number of a built-in pattern or texture. Setting it also changes the type of the fill.
+DispatchMember StockPicture(Id id, const char* name, Prop code, ovkFillType type, TPictureValue (*load)(int))
+{
+    return Property(id, name, GetterOf<AsNumber>(code), [code, type, load](TComFill& fill, int number) {
+        const TPictureValue picture = load(number);
+        if (fill.Require(picture.GetDib() != nullptr))
+            fill.SetShapePropBatch({{Prop::FillType, type}, {code, number}, {Prop::FillPicture, picture}});
+    });
+}
+
+bool SetTextureFromObject(TComFill& fill, const ComPtr<IUnknown>& object)
+{
+    const TPictureValue picture = PictureValueFromObject(object.Get());
+    if (!fill.Require(picture.GetDib() != nullptr))
+        return false;
+    fill.SetShapePropBatch({{Prop::FillType, ovkTexture}, {Prop::Texture, kNone}, {Prop::FillPicture, picture}});
+    return true;
+}
+
+bool SetPictureFromObject(TComFill& fill, const ComPtr<IUnknown>& object)
+{
+    const TPictureValue picture = PictureValueFromObject(object.Get());
+    if (!fill.Require(picture.GetKind() != TPictureValue::Kind::None))
+        return false;
+    fill.SetShapePropBatch({{Prop::FillType, ovkPicture}, {Prop::FillPicture, picture}});
+    return true;
+}
+
+bool SetTextureFromFile(TComFill& fill, const std::string& path)
+{
+    return SetTextureFromObject(fill, LoadPictureDisp(path));
+}
+
+bool SetPictureFromFile(TComFill& fill, const std::string& path)
+{
+    return SetPictureFromObject(fill, LoadPictureDisp(path));
+}
+
+DispatchMembers FillMembers()
+{
+    return {
+        Property(Id::DefColor, {"DefColor", "_DefColor"}, GetterOf<AsColor>(Prop::FillColor), SetSolidColor),
+        Attribute<AsNumber>(Id::Type, "Type", Prop::FillType),
+        Attribute<AsColor>(Id::Color, "Color", Prop::FillColor),
+        Attribute<AsColor>(Id::BackColor, "BackColor", Prop::FillBackColor),
+        Attribute<AsNumber>(Id::GradientAngle, "GradientAngle", Prop::GradientAngle),
+        Attribute<AsFlag>(Id::RotateGradient, "RotateGradient", Prop::RotateGradient),
+        StockPicture(Id::Pattern, "Pattern", Prop::Pattern, ovkPattern, StockPattern),
+        StockPicture(Id::Texture, "Texture", Prop::Texture, ovkTexture, StockTexture),
+        Method(Id::SetTextureFromFile, "SetTextureFromFile", SetTextureFromFile),
+        Method(Id::SetTextureFromObject, "SetTextureFromObject", SetTextureFromObject),
+        Method(Id::SetPictureFromFile, "SetPictureFromFile", SetPictureFromFile),
+        Method(Id::SetPictureFromObject, "SetPictureFromObject", SetPictureFromObject),
+    };
+}
+
+} // namespace
+
+const TComClass& TComFill::Class() const
+{
+    static const TComClass description(ovkFillObject, MakeGuid(UUID_FILL), MakeGuid(UUID_FILL_DISPATCH),
+                                       {FillMembers()});
+    return description;
+}
+
+} // namespace ovk

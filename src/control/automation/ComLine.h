@@ -1,0 +1,23 @@
+#pragma once
+
+#include "control/automation/ComShapeView.h"
+
+namespace ovk {
+
+class TComLine final : public TComShapeView {
+public:
+    using TComShapeView::TComShapeView;
+
+private:
+    const TComClass& Class() const override;
+};
+
+class TComArrows final : public TComShapeView {
+public:
+    using TComShapeView::TComShapeView;
+
+private:
+    const TComClass& Class() const override;
+};
+
+} // namespace ovk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "control/automation/ComShapeView.h"
+
+namespace ovk {
+
+class TComLock final : public TComShapeView {
+public:
+    using TComShapeView::TComShapeView;
+
+private:
+    const TComClass& Class() const override;
+};
+
+} // namespace ovk

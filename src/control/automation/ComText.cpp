@@ -1,0 +1,55 @@
+#include "control/automation/ComText.h"
+
+#include "control/automation/Rows.h"
+
+namespace ovk {
+namespace {
+
+// True when the user changed the text.
+bool Edit(TComText& text)
+{
+    return text.CheckShapeID(text.FirstKey()) && text.Bridge().WindowOp(Op::EditText, text.Keys(), 0) != 0;
+}
+
+DispatchMembers TextMembers()
+{
+    using Id = TextMember;
+    return {
+        TextAttribute(Id::Plain, "Plain", Prop::Text),
+        TextAttribute(Id::RTFText, "RTFText", Prop::RichText),
+        ViewProperty<TComFont>(Id::Font, "Font"),
+        Method(Id::Edit, "Edit", Edit),
+        Method(Id::GetOverFlow, "GetOverFlow", GetterOf<AsFlag>(Prop::TextOverflow)),
+    };
+}
+
+DispatchMembers FontMembers()
+{
+    using Id = FontMember;
+    return {
+        TextAttribute(Id::Name, "Name", Prop::FontName),
+        Attribute<AsMultipleOf<kTwipsPerPoint>>(Id::Size, "Size", Prop::FontSize, AtLeast(1)),
+        Attribute<AsFlag>(Id::Bold, "Bold", Prop::Bold),
+        Attribute<AsFlag>(Id::Italic, "Italic", Prop::Italic),
+        Attribute<AsFlag>(Id::Underline, "Underline", Prop::Underline),
+        Attribute<AsFlag>(Id::Strikethrough, "Strikethrough", Prop::Strikethrough),
+    };
+}
+
+} // namespace
+
+const TComClass& TComText::Class() const
+{
+    static const TComClass description(ovkTextObject, MakeGuid(UUID_TEXT), MakeGuid(UUID_TEXT_DISPATCH),
+                                       {TextMembers()});
+    return description;
+}
+
+const TComClass& TComFont::Class() const
+{
+    static const TComClass description(ovkFontObject, MakeGuid(UUID_FONT), MakeGuid(UUID_FONT_DISPATCH),
+                                       {FontMembers()});
+    return description;
+}
+
+} // namespace ovk
