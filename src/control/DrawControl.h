@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/Errors.h"
+#include "control/automation/ObjectModel.h"
 #include "document/Document.h"
 #include "document/view/CanvasWnd.h"
 #include "document/view/DrawRuler.h"
@@ -106,6 +107,9 @@ private:
 
     // Handled already when the container showed it to us; it may or may not come again as a message.
     std::optional<Keystroke> preTranslated_;
+
+    // Last, so that no automation object can reach a document that is being destroyed.
+    TObjectModel objectModel_{document_, *this};
 };
 
 } // namespace ovk

@@ -4,6 +4,7 @@
 #include "ResourceIds.h"
 #include "control/DrawControl.h"
 #include "control/DrawPropertyPage.h"
+#include "control/automation/ObjectModel.h"
 #include "platform/Resources.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/com/Registration.h"
@@ -24,6 +25,7 @@ constexpr TServedClass kClasses[] = {
     {MakeGuid(UUID_CONTROL), "ORVEKDRAW20.ORVEKDrawCtrl", IDS_CONTROL_TYPE, CreateInstanceOf<CORVEKDrawCtrl>},
     {MakeGuid(UUID_PROPERTY_PAGE), "ORVEKDRAW20.ORVEKDrawPropPage.1", IDS_PROPERTY_PAGE_TYPE,
      CreateInstanceOf<CORVEKDrawPropPage>},
+    {MakeGuid(UUID_VERTICES), "ORVEKDRAWLib.Vertices", IDS_VERTICES_TYPE, CreateFreeStandingVertices},
 };
 
 void RegisterClasses()

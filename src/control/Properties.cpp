@@ -3,6 +3,7 @@
 #include "control/DispatchIds.h"
 #include "control/DocumentSetting.h"
 #include "control/DrawControl.h"
+#include "control/automation/ObjectType.h"
 #include "document/view/Units.h"
 
 namespace ovk {
@@ -10,8 +11,6 @@ namespace {
 
 using Control = CORVEKDrawCtrl;
 using Id = ControlMember;
-
-constexpr long kDrawControlObject = 1; // ObjType
 
 // What follows the storing of a setting, before the control counts as modified.
 enum class Then { Nothing, Repaint, Layout };
@@ -140,7 +139,10 @@ DispatchMembers CORVEKDrawCtrl::ObjectProperties()
     return {
         Property(Id::Root, "Root", self),
         Property(Id::Parent, "Parent", self),
-        Property(Id::ObjType, "ObjType", [](Control&) { return kDrawControlObject; }),
+        Property(Id::ObjType, "ObjType", [](Control&) { return ovkDrawControlObject; }),
+        Property(Id::ActivePage, "ActivePage", [](Control& control) { return control.objectModel_.ActivePage(); }),
+        Property(Id::ActiveWindow, "ActiveWindow",
+                 [](Control& control) { return control.objectModel_.ActiveWindow(); }),
         Property(Id::Version, "Version", [](Control&) { return kCurrentVersion; }),
     };
 }

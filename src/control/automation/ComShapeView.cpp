@@ -17,18 +17,16 @@ std::string TComShapeView::GetText(Prop code) const
     return GetShapeProp(code).value_or("").Text();
 }
 
-// The document gets a copy of the keys, here and below: an event handler may come back and prune ours.
 void TComShapeView::SetShapeProp(Prop code, const TPropertyValue& value)
 {
     CheckShapeID(FirstKey());
-    Bridge().SetShapeProp(TShapeIDList(keys_), code, value);
+    Bridge().SetShapeProp(keys_, code, value);
 }
 
 void TComShapeView::SetShapePropBatch(std::initializer_list<std::pair<Prop, TPropertyValue>> changes)
 {
-    const TShapeIDList keys = keys_;
     for (const auto& [code, value] : changes)
-        Bridge().SetShapePropBatch(keys, code, value);
+        Bridge().SetShapePropBatch(keys_, code, value);
     Bridge().Repaint();
 }
 

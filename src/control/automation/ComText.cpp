@@ -17,7 +17,7 @@ DispatchMembers TextMembers()
     return {
         TextAttribute(Id::Plain, "Plain", Prop::Text),
         TextAttribute(Id::RTFText, "RTFText", Prop::RichText),
-        ViewProperty<TComFont>(Id::Font, "Font"),
+        ViewProperty<TComFont>(Id::TextFont, "Font"),
         Method(Id::Edit, "Edit", Edit),
         Method(Id::GetOverFlow, "GetOverFlow", GetterOf<AsFlag>(Prop::TextOverflow)),
     };
@@ -28,7 +28,7 @@ DispatchMembers FontMembers()
     using Id = FontMember;
     return {
         TextAttribute(Id::Name, "Name", Prop::FontName),
-        Attribute<AsMultipleOf<kTwipsPerPoint>>(Id::Size, "Size", Prop::FontSize, AtLeast(1)),
+        Attribute<AsMultipleOf<kTwipsPerPoint>>(Id::FontSize, "Size", Prop::FontSize, AtLeast(1)),
         Attribute<AsFlag>(Id::Bold, "Bold", Prop::Bold),
         Attribute<AsFlag>(Id::Italic, "Italic", Prop::Italic),
         Attribute<AsFlag>(Id::Underline, "Underline", Prop::Underline),

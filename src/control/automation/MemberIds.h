@@ -219,7 +219,7 @@ enum class ShadowMember {
 
 enum class TextMember {
     Plain = 0,
-    Font = 114,
+    TextFont = 114,
     RTFText = 1001,
     Edit = 2000,
     GetOverFlow = 2001,
@@ -227,7 +227,7 @@ enum class TextMember {
 
 enum class FontMember {
     Name = 0,
-    Size = 1000,
+    FontSize = 1000,
     Bold = 1001,
     Italic = 1002,
     Underline = 1003,
