@@ -133,6 +133,27 @@ void DocumentInWindow::Click(Point pixel, UINT keys)
     Release(pixel, keys);
 }
 
+void DocumentInWindow::Drag(Point from, Point to, UINT keys)
+{
+    Press(from, keys);
+    DragTo(Rect(from, to).Center(), keys);
+    DragTo(to, keys);
+    Release(to, keys);
+}
+
+void DocumentInWindow::Hover(Point pixel)
+{
+    for (const int remaining : {2, 1, 0})
+        SendMouse(WM_MOUSEMOVE, pixel - Point{remaining, 0});
+}
+
+int DocumentInWindow::StalePixels()
+{
+    const TestCanvas before = Screen();
+    Doc.RepaintAll();
+    return Screen().DifferenceFrom(before);
+}
+
 void DocumentInWindow::SendMouse(UINT message, Point pixel, UINT keys)
 {
     SendMessageA(Canvas.Handle(), message, keys, MAKELPARAM(pixel.x, pixel.y));

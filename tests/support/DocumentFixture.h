@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/view/CanvasWnd.h"
+#include "support/TestCanvas.h"
 
 #include <functional>
 #include <map>
@@ -74,7 +75,15 @@ struct DocumentInWindow {
     void DragTo(Point pixel, UINT keys = 0);
     void Release(Point pixel, UINT keys = 0);
     void Click(Point pixel, UINT keys = 0);
+    // Press, two moves and release.
+    void Drag(Point from, Point to, UINT keys = 0);
+    // Without the button, and in several messages as a hand moves.
+    void Hover(Point pixel);
     void SendMouse(UINT message, Point pixel, UINT keys = 0);
+
+    TestCanvas Screen() const { return Screenshot(Canvas.Handle()); }
+    // How many pixels a complete repaint changes.
+    int StalePixels();
 
     FakeOwner Owner;
     TDrawDocument Doc{Owner};

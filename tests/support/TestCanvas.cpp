@@ -1,6 +1,7 @@
 #include "support/TestCanvas.h"
 
 #include "platform/File.h"
+#include "platform/Window.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -136,6 +137,14 @@ std::span<const std::uint32_t> TestCanvas::Pixels() const
 Rect TestCanvas::Within(const std::optional<Rect>& area) const
 {
     return IntersectRectOrEmpty(area.value_or(GetRect()), GetRect());
+}
+
+TestCanvas Screenshot(HWND window)
+{
+    const Rect client = ClientRectOf(window);
+    TestCanvas shot(client.Width(), client.Height());
+    BitBlt(shot, 0, 0, client.Width(), client.Height(), WindowDC(window), 0, 0, SRCCOPY);
+    return shot;
 }
 
 } // namespace ovk::test

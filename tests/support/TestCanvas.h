@@ -58,4 +58,7 @@ private:
     Offscreen surface_;
 };
 
+// What the screen shows of a window's client area.
+TestCanvas Screenshot(HWND window);
+
 } // namespace ovk::test

@@ -61,6 +61,7 @@ LRESULT TCanvasWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DESTROY:
+        // In this order, so that typed text is kept without an event from a control that may be going away.
         document_.DetachCanvas();
         AbandonEditing(document_);
         document_.PageBitmap.Free();

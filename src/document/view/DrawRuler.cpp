@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLabelHeight = 13;
 constexpr int kUpwards = 900; // a font's escapement, in tenths of a degree
-constexpr int kMajorTickLength = 8;
+constexpr int kUnitPadding = 2;
 
 // By ovkMeasurementUnits.
 constexpr UINT kUnitNames[] = {IDS_UNIT_HIMETRIC, IDS_UNIT_MILLIMETERS, IDS_UNIT_CENTIMETERS,
@@ -19,7 +19,7 @@ constexpr UINT kUnitNames[] = {IDS_UNIT_HIMETRIC, IDS_UNIT_MILLIMETERS, IDS_UNIT
                                IDS_UNIT_POINTS,   IDS_UNIT_PICAS,       IDS_UNIT_PIXELS};
 
 // By TickKind.
-constexpr int kTickLengths[] = {5, 7, kMajorTickLength};
+constexpr int kTickLengths[] = {5, 7, 8};
 
 Font MakeLabelFont(bool vertical)
 {
@@ -108,16 +108,21 @@ void TDrawRuler::DrawScale(HDC dc, Point extent) const
     const Selected selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
 
+    const std::string unit = LoadResourceString(kUnitNames[units_]);
+    const int unitWidth = TextWidth(dc, unit);
+    const int unitStart = extent.x - unitWidth - kUnitPadding;
+    DrawLabel(dc, unitStart, unitWidth, unit);
+
     const Pen black = Pen::Solid(0, kBlack);
     for (const TTick& tick : TRulerScale{units_, GetZoom(), ScreenDPI()}.GetTicks(GetPageStart(), extent.x)) {
         const int length = kTickLengths[static_cast<int>(tick.Kind)];
         DrawLine(dc, black, {tick.Position, extent.y - length}, {tick.Position, extent.y - 1});
         if (tick.Kind == TickKind::Major) {
             const int half = TextWidth(dc, tick.Label) / 2;
-            DrawLabel(dc, Subtract(tick.Position, half), 2 * half, tick.Label);
+            if (Add(tick.Position, half) <= unitStart - kUnitPadding) // half a number would mislead
+                DrawLabel(dc, Subtract(tick.Position, half), 2 * half, tick.Label);
         }
     }
-    DrawUnitName(dc, extent);
 }
 
 void TDrawRuler::DrawLabel(HDC dc, int start, int width, const std::string& text) const
@@ -125,16 +130,6 @@ void TDrawRuler::DrawLabel(HDC dc, int start, int width, const std::string& text
     // Turned text runs upwards, so it starts at the far end.
     const Point at = IsVertical() ? Point{-1, Add(start, width)} : Point{start, -1};
     TextOutA(dc, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
-}
-
-void TDrawRuler::DrawUnitName(HDC dc, Point extent) const
-{
-    constexpr int kPadding = 2;
-    const std::string name = LoadResourceString(kUnitNames[units_]);
-    const int width = TextWidth(dc, name);
-    const Rect cleared(extent.x - width - 2 * kPadding, 1, extent.x, extent.y - kMajorTickLength);
-    FillSolidRect(dc, Oriented(cleared), GetSysColor(COLOR_BTNFACE));
-    DrawLabel(dc, cleared.left + kPadding, width, name);
 }
 
 void TDrawRuler::DrawHairLine(HDC dc) const

@@ -31,7 +31,6 @@ private:
     void DrawBackground(HDC dc, Point extent) const;
     void DrawScale(HDC dc, Point extent) const;
     void DrawLabel(HDC dc, int start, int width, const std::string& text) const;
-    void DrawUnitName(HDC dc, Point extent) const;
     void DrawHairLine(HDC dc) const;
     void DrawLine(HDC dc, const Pen& pen, Point from, Point to) const;
     Rect Oriented(const Rect& rect) const;
