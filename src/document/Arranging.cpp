@@ -33,7 +33,7 @@ bool CanGroup(const TShapeList& shapes, const TShapeIDList& keys)
 {
     const auto fits = [&](int key) {
         const TShape* shape = shapes.FindByKey(key);
-        return shape && shape->GetGroupDepth() < kMaxGroupDepth;
+        return shape && shape->CanBeGrouped();
     };
     return std::ranges::all_of(keys, fits) && shapes.KeysToIDs(keys).size() >= 2;
 }

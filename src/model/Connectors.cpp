@@ -77,7 +77,6 @@ void TShape::RouteLink()
         .Obstacles = Host ? Host->GetObstacles() : std::span<const Rect>(),
     };
     const TPointList route = Route(LinkRouting, request);
-    // While the user draws the connector, its rectangle remembers where the drag began.
     SetPageVertices(route, BoundsOfPoints(route));
 }
 

@@ -46,6 +46,9 @@ Rect TShapeTracker::GetHandleRect(const TShape& owner, Handle handle) const
 
 Handle TShapeTracker::HitTest(const TShape& owner, Point point) const
 {
+    // Handles that were never drawn would all lie in the corner of the window.
+    if (rect_ == Rect())
+        return Handle::None;
     for (int index = 0; index < static_cast<int>(Handle::Inside); ++index) {
         const auto handle = static_cast<Handle>(index);
         if (HasHandle(owner, handle) && GetHandleRect(owner, handle).Contains(point))

@@ -294,6 +294,7 @@ FreeformHit TShape::HitTestPoint(Point point) const
         return FreeformHit::Vertex;
     TShape hollow = MakeStandIn();
     hollow.Filled = false;
+    hollow.Tracker = {}; // the resize handles are no part of the outline
     return hollow.HitTestPixels(point) ? FreeformHit::Outline : FreeformHit::Nothing;
 }
 
