@@ -135,11 +135,16 @@ void SetFillRule(HDC dc, const TOutline& outline)
     SetPolyFillMode(dc, typed ? WINDING : ALTERNATE);
 }
 
-void ClipToOutline(const TShape& shape, const TDrawContext& context)
+void BuildInsidePath(const TShape& shape, const TDrawContext& context)
 {
     const TOutline outline = GetPaintedOutline(shape, context.View);
     SetFillRule(context.DC, outline);
     BuildPath(context.DC, outline, Closure::Always);
+}
+
+void ClipToOutline(const TShape& shape, const TDrawContext& context)
+{
+    BuildInsidePath(shape, context);
     // A path that encloses nothing is refused, which would leave everything inside.
     if (!SelectClipPath(context.DC, RGN_COPY))
         IntersectClipRect(context.DC, 0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #include "render/fill/Fill.h"
 
-#include "render/Outline.h"
+#include "render/DevicePath.h"
 #include "render/fill/Lens.h"
 #include "render/fill/RotatedFill.h"
 #include "render/text/PlainText.h"
@@ -60,6 +60,21 @@ void WriteFilledText(const TShape& shape, const TDrawContext& context)
     PaintContents(shape, context, SRCINVERT);
 }
 
+// By far the commonest fill. With no text to clip, it needs no clip region, and a metafile records it as a figure.
+bool IsBareColor(const TShape& shape)
+{
+    return shape.FillType == ovkSolidColor && !shape.HasLens && shape.RTFText.empty() && shape.Type != ovkPlainText;
+}
+
+void FillOutline(const TShape& shape, const TDrawContext& context)
+{
+    const Brush brush = Brush::Solid(shape.FillColor);
+    const Selected selected(context.DC, brush);
+    SelectClipRgn(context.DC, nullptr);
+    BuildInsidePath(shape, context);
+    FillPath(context.DC);
+}
+
 void FillClipped(const TShape& shape, const TDrawContext& context)
 {
     ClipToOutline(shape, context);
@@ -78,7 +93,9 @@ void Fill(const TShape& shape, const TDrawContext& context)
     if (!context.DC || !shape.Filled)
         return;
     try {
-        if (IsWrittenAsText(shape, context))
+        if (IsBareColor(shape))
+            FillOutline(shape, context);
+        else if (IsWrittenAsText(shape, context))
             WriteFilledText(shape, context);
         else
             FillClipped(shape, context);
