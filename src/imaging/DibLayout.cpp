@@ -114,6 +114,8 @@ TDibInfo TDibLayout::Describe(ByteView packed) const
     info.Header.biHeight = TopDown ? -Height : Height;
     info.Header.biCompression = Compression;
     info.Header.biSizeImage = static_cast<DWORD>(ImageSize);
+    // Spelled out, because Wine records no more of the table in a metafile than this says.
+    info.Header.biClrUsed = BitCount <= 8 ? 1U << BitCount : 0;
     if (Compression == BI_BITFIELDS)
         std::memcpy(info.Colors, &packed[TableOffset], kMasksSize);
     for (std::size_t i = 0; i < ColorCount; ++i)

@@ -53,10 +53,13 @@ void WriteFilledText(const TShape& shape, const TDrawContext& context)
         return;
     }
 
-    // The second inversion undoes the first, except on the black letters, where it leaves the fill.
+    // The second inversion undoes the first, except on the black letters, where it leaves the fill. Smoothed
+    // edges would come out in random colours.
+    TShape letters = shape.MakeStandIn();
+    letters.AntiAliasing = false;
     PaintContents(shape, context, SRCINVERT);
     SetTextColor(context.DC, kBlack);
-    DrawPlainText(shape, context);
+    DrawPlainText(letters, context);
     PaintContents(shape, context, SRCINVERT);
 }
 

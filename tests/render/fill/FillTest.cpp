@@ -24,7 +24,7 @@ std::vector<std::unique_ptr<TShape>> OneOfEachFill(const Rect& pixels)
     shapes.push_back(FilledBox(pixels, ovkSolidColor));
     shapes.push_back(FilledBox(pixels, ovkPattern, StockPattern(20)));
     shapes.push_back(FilledBox(pixels, ovkTexture, StockTexture(4)));
-    shapes.push_back(FilledBox(pixels, ovkPicture, TPictureValue(QuartersDib(8, 8))));
+    shapes.push_back(FilledBox(pixels, ovkPicture, StockTexture(10)));
     shapes.push_back(FilledBox(pixels, ovkPicture, TPictureValue(HalfRedMetafile())));
     shapes.push_back(FilledBox(pixels, ovkShade));
     shapes.back()->GradientAngle = 20;
@@ -149,7 +149,7 @@ TEST(Fill, PlainTextShowsItsFillInTheLettersOnly)
                 SCOPED_TRACE(testing::Message() << type << " at " << angle << (printing ? ", printed" : ""));
                 TShape text(1, ovkPlainText, Twips(30, 20, 60, 60));
                 text.PlainText = "H";
-                text.AntiAliasing = false;
+                text.AntiAliasing = type != ovkSolidColor;
                 text.SetRect(text.GetTextBounds());
                 text.FillType = type;
                 text.FillColor = text.FillBackColor = kPureRed;
@@ -200,7 +200,7 @@ TEST(Fill, IsRecordedInAMetafileEvenBeyondTheScreen)
             TestCanvas played;
             played.Clear(kPureGreen);
             metafile.Play(played, Rect({-kFarLeft, 0}, frame));
-            EXPECT_LE(played.DifferenceFrom(expected), 100) << shape->FillType << " at " << angle;
+            EXPECT_EQ(played.DifferenceFrom(expected), 0) << shape->FillType << " at " << angle;
         }
     }
 }
