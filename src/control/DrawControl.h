@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/Errors.h"
+#include "control/Printing.h"
 #include "control/automation/ObjectModel.h"
 #include "document/Document.h"
 #include "document/view/CanvasWnd.h"
@@ -90,6 +91,7 @@ private:
     static DispatchMembers DrawingMethods();
     static DispatchMembers DialogMethods();
     bool EditTextBox(long shapeID);
+    bool PrintDocument(bool showDialog);
 
     TDrawDocument document_;
     TCanvasWnd canvas_;
@@ -98,6 +100,7 @@ private:
     TDrawRuler cornerBox_;
     OwnedWindow horizontalBar_;
     OwnedWindow verticalBar_;
+    TPrinting printing_;
 
     bool modified_ = false;
     bool allowWheel_ = true;

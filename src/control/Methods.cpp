@@ -217,12 +217,29 @@ DispatchMembers CORVEKDrawCtrl::DialogMethods()
                    control.document_.EditTextDialog();
                }),
         Method(Id::EditTextBox, "EditTextBox", &Control::EditTextBox),
+        Method(Id::PrintDocument, "PrintDocument", &Control::PrintDocument),
+        Method(Id::PageSetupDlg, "PageSetupDlg",
+               [](Control& control) {
+                   const ModalScope modal(control);
+                   return control.printing_.PageSetupDialog(control.document_, control.Handle());
+               }),
         Method(DISPID_ABOUTBOX, "AboutBox",
                [](Control& control) {
                    const ModalScope modal(control);
                    Dialog(IDD_ABOUT).DoModal(control.Handle());
                }),
     };
+}
+
+bool CORVEKDrawCtrl::PrintDocument(bool showDialog)
+{
+    std::optional<ModalScope> modal;
+    if (showDialog)
+        modal.emplace(*this);
+    const PrintResult result = printing_.PrintDocument(document_, Handle(), showDialog);
+    return Require(*this, result != PrintResult::Failed, AutomationError::Printing) &&
+           Require(*this, result != PrintResult::NothingToPrint, AutomationError::NothingToPrint) &&
+           result == PrintResult::Printed;
 }
 
 // An ID of 0 stands for the selected text box.

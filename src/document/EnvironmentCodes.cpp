@@ -25,8 +25,6 @@ struct Setting {
     unsigned After = kNoRefresh;
 };
 
-constexpr int kMaxPaperShadowOffset = 1000;
-
 template <class Group, class Holder, class Value>
 Getter Field(Group Holder::*group, Value Group::*member)
 {

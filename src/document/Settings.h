@@ -11,6 +11,8 @@ namespace ovk {
 
 constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 1000;
+constexpr int kMinGridSpacing = 5;
+constexpr int kMaxPaperShadowOffset = 1000; // pixels
 
 // A4, in the middle of a canvas one metre square.
 struct TPageSettings {

@@ -17,6 +17,7 @@ public:
 
     bool IsEmpty() const { return !bits_; }
     bool SharesBitsWith(const TMetafileData& other) const { return bits_ == other.bits_; }
+    ByteView GetBits() const { return bits_ ? ByteView(*bits_) : ByteView(); }
     // From the header: the bounds in device units, the frame in hundredths of a millimetre.
     Rect GetBounds() const;
     Rect GetFrame() const;
@@ -28,8 +29,6 @@ private:
     // Empty when the bytes are not a well-formed enhanced metafile.
     explicit TMetafileData(ByteView bits);
     static TMetafileData FromOldStyle(ByteView bits);
-
-    ByteView GetBits() const { return bits_ ? ByteView(*bits_) : ByteView(); }
 
     std::shared_ptr<const Bytes> bits_;
     int version_ = kPictureRecordVersion;

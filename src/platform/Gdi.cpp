@@ -12,6 +12,11 @@ Bitmap MakeCompatibleBitmap(Size size, HDC reference)
     return Bitmap(CreateCompatibleBitmap(WindowDC(), size.cx, size.cy));
 }
 
+void DiscardRecording(HDC recorder)
+{
+    const EnhMetafile unfinished(CloseEnhMetaFile(recorder));
+}
+
 } // namespace
 
 Pen Pen::Geometric(int width, COLORREF color)
@@ -36,6 +41,15 @@ Path GetPathPoints(HDC dc)
     if (GetPath(dc, path.Points.data(), path.Types.data(), count) != count)
         return {};
     return path;
+}
+
+EnhMetafile RecordMetafile(HDC reference, const char* description, const std::function<void(HDC)>& draw)
+{
+    UniqueHandle<HDC, DiscardRecording> recorder(CreateEnhMetaFileA(reference, nullptr, nullptr, description));
+    if (!recorder)
+        return {};
+    draw(recorder);
+    return EnhMetafile(CloseEnhMetaFile(recorder.Detach()));
 }
 
 void FillSolidRect(HDC dc, const Rect& rect, COLORREF color)

@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/UniqueHandle.h"
 
+#include <functional>
 #include <vector>
 
 namespace ovk {
@@ -134,6 +135,9 @@ struct Path {
 
 // The context's closed path; empty when there is none.
 Path GetPathPoints(HDC dc);
+
+// Null when the metafile cannot be made. GDI works out its bounds.
+EnhMetafile RecordMetafile(HDC reference, const char* description, const std::function<void(HDC)>& draw);
 
 void FillSolidRect(HDC dc, const Rect& rect, COLORREF color);
 void DrawSegment(HDC dc, Point from, Point to);

@@ -3,8 +3,6 @@
 namespace ovk {
 namespace {
 
-constexpr int kMinGridSpacing = 5;
-
 bool Fits(int origin, int length, int canvasLength)
 {
     return std::int64_t{origin} + length <= canvasLength;

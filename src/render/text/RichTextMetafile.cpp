@@ -29,11 +29,13 @@ std::optional<Formatted> FormatRTFInRichEdit(const TShape& shape, HDC reference,
         return std::nullopt;
     StreamTextIn(control, shape.RTFText, SF_RTF);
 
-    const HDC recorder = CreateEnhMetaFileA(reference, nullptr, nullptr, kMetafileDescription);
-    FORMATRANGE range{recorder, recorder, box, page, {0, -1}};
-    const LRESULT end = SendMessageA(control, EM_FORMATRANGE, render, reinterpret_cast<LPARAM>(&range));
-    SendMessageA(control, EM_FORMATRANGE, FALSE, 0); // frees what the control kept
-    EnhMetafile picture(CloseEnhMetaFile(recorder));
+    FORMATRANGE range{nullptr, nullptr, box, page, {0, -1}};
+    LRESULT end = 0;
+    EnhMetafile picture = RecordMetafile(reference, kMetafileDescription, [&](HDC recorder) {
+        range.hdc = range.hdcTarget = recorder;
+        end = SendMessageA(control, EM_FORMATRANGE, render, reinterpret_cast<LPARAM>(&range));
+        SendMessageA(control, EM_FORMATRANGE, FALSE, 0); // frees what the control kept
+    });
     if (end <= 0)
         return std::nullopt;
     return Formatted{std::move(picture), end < GetWindowTextLengthA(control) || Rect(range.rc).Height() > box.Height()};
@@ -42,8 +44,8 @@ std::optional<Formatted> FormatRTFInRichEdit(const TShape& shape, HDC reference,
 // The control's first text record paints the background, which would hide the shape's fill.
 EnhMetafile WithoutBackground(HENHMETAFILE picture)
 {
-    Bytes bits(GetEnhMetaFileBits(picture, 0, nullptr));
-    GetEnhMetaFileBits(picture, static_cast<UINT>(bits.size()), bits.data());
+    const TMetafileData data(picture);
+    Bytes bits(data.GetBits().begin(), data.GetBits().end());
 
     EMR record{};
     for (std::size_t at = 0; at + sizeof(EMREXTTEXTOUTA) <= bits.size(); at += record.nSize) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "document/Document.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace ovk {
+
+// A failure that has a text for the host but no code.
+class DocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the operation. When a file, an archive, the document or the memory fails it, that becomes the document's
+// Error and the answer is false.
+bool TryFileOperation(TDrawDocument& doc, const std::function<void()>& operation);
+
+} // namespace ovk

@@ -1,0 +1,86 @@
+// Loading and saving the whole document, as a file or as a block of memory.
+
+#include "document/Keys.h"
+#include "document/ShapeOperations.h"
+#include "document/editing/Editing.h"
+#include "document/io/Exports.h"
+#include "document/io/FileErrors.h"
+#include "document/io/FileFormat.h"
+#include "platform/File.h"
+#include "platform/GlobalMemory.h"
+
+namespace ovk {
+namespace {
+
+// The next shape gets the largest key plus two; hosts have seen that gap ever since the first version.
+int KeyAfterStoring(const TShapeList& shapes)
+{
+    return shapes.IsEmpty() ? 0 : Add(LargestKey(shapes), 1);
+}
+
+Bytes Store(TDrawDocument& doc)
+{
+    Bytes bytes = WriteDocumentFile(doc);
+    SetLastShapeID(doc, std::max(doc.LastShapeID, KeyAfterStoring(doc.Shapes)));
+    return bytes;
+}
+
+void Load(TDrawDocument& doc, ByteView bytes)
+{
+    TFileContent content = ReadDocumentFile(doc, bytes);
+
+    // The bytes are sound, and only now does anything change.
+    AbandonEditing(doc);
+    doc.Selection.Clear();
+    doc.History.Clear();
+    static_cast<TDocumentSettings&>(doc) = std::move(content.Settings);
+    doc.Shapes = std::move(content.Shapes);
+    SetLastShapeID(doc, KeyAfterStoring(doc.Shapes));
+    MendRepeatedKeys(doc);
+    for (TShape& shape : doc.Shapes) {
+        if (shape.IsLink() && shape.SourceEnd && shape.DestinationEnd)
+            shape.MakeLink(TLinkEnd(*shape.SourceEnd), TLinkEnd(*shape.DestinationEnd));
+    }
+    ApplySettingsToShapes(doc);
+
+    doc.MarkPageStale();
+    doc.Owner.SetControlBlock(content.Control);
+    doc.Owner.LayoutChildren();
+    doc.RepaintAll();
+}
+
+} // namespace
+
+bool TDrawDocument::LoadDocument(const std::string& path)
+{
+    return TryFileOperation(*this, [&] { Load(*this, ReadFileBytes(path)); });
+}
+
+bool TDrawDocument::SaveAs(const std::string& path, FileType type)
+{
+    switch (type) {
+    case FileType::Ovd:
+        return TryFileOperation(*this, [&] { WriteFileBytes(path, Store(*this)); });
+    case FileType::Emf:
+        return TryFileOperation(*this, [&] { ExportMetafile(*this, path); });
+    case FileType::Bmp:
+        return TryFileOperation(*this, [&] { RenderBitmap(*this, Shapes).WriteBmpFile(path); });
+    case FileType::Png:
+        return TryFileOperation(*this, [&] { ExportPng(*this, path); });
+    }
+    return false;
+}
+
+bool TDrawDocument::ReadFromBlob(HGLOBAL blob)
+{
+    return TryFileOperation(*this, [&] { Load(*this, LockedMemory(blob).View()); });
+}
+
+HGLOBAL TDrawDocument::WriteToBlob()
+{
+    GlobalMemory blob;
+    TryFileOperation(*this, [&] { blob = CopyToGlobalMemory(Store(*this)); });
+    return blob.Detach();
+}
+
+} // namespace ovk
