@@ -23,9 +23,15 @@ if(ORVEK_TARGET STREQUAL x86)
     # four bytes only.
     list(APPEND options -msse2 -mfpmath=sse -mstackrealign)
 endif()
+# So that a change to a precompiled header of ours shows in the dependencies of what uses it.
+list(APPEND options -fpch-deps)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${options}>")
 
 add_link_options(-static)
+
+# Thin archives name their objects in place of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Paths relative to the checkout let all checkouts of a user share their compiled objects.
 find_program(CCACHE ccache)
@@ -37,7 +43,7 @@ endif()
 
 # Parsing these takes longer than compiling most of our files.
 set(COMMON_HEADERS <platform/Win32.h> <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span>
-    <string> <variant> <vector>)
+    <string> <variant> <vector> <document/Document.h>)
 
 # find_sources(VARIABLE FOLDER...): every C++ source below the folders.
 function(find_sources variable)
