@@ -100,7 +100,7 @@ enum class ControlMember {
     LensDlg = 6005,
     ShadowDlg = 6006,
     PrintDocument = 6042,
-    PageSetupDlg = 6054,
+    PageSetupDialog = 6054, // PageSetupDlg is a macro of the system
     EditTextDlg = 6059,
     FontDlg = 6060,
 };

@@ -218,7 +218,7 @@ DispatchMembers CORVEKDrawCtrl::DialogMethods()
                }),
         Method(Id::EditTextBox, "EditTextBox", &Control::EditTextBox),
         Method(Id::PrintDocument, "PrintDocument", &Control::PrintDocument),
-        Method(Id::PageSetupDlg, "PageSetupDlg",
+        Method(Id::PageSetupDialog, "PageSetupDlg",
                [](Control& control) {
                    const ModalScope modal(control);
                    return control.printing_.PageSetupDialog(control.document_, control.Handle());

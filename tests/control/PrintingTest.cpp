@@ -87,7 +87,8 @@ protected:
     // The last job at ten pixels to the inch.
     static std::unique_ptr<TestCanvas> Sheet()
     {
-        EXPECT_EQ(RunUnixTool("gs -q -dBATCH -dNOPAUSE -sDEVICE=bmp16m -r10 -o sheet.bmp job.ps && rm job.ps").ExitCode, 0);
+        EXPECT_EQ(RunUnixTool("gs -q -dBATCH -dNOPAUSE -sDEVICE=bmp16m -r10 -o sheet.bmp job.ps && rm job.ps").ExitCode,
+                  0);
         TDib dib;
         dib.LoadFromFile("sheet.bmp");
         auto sheet = std::make_unique<TestCanvas>(dib.GetWidth(), dib.GetHeight());
