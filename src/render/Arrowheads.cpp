@@ -1,5 +1,6 @@
 #include "render/Arrowheads.h"
 
+#include "model/Curves.h"
 #include "model/PlaneGeometry.h"
 #include "render/DevicePath.h"
 
@@ -13,6 +14,7 @@ constexpr int kBaseReach = 75;
 
 // One end of a line, in page twips.
 struct ArrowEnd {
+    LinkSide Side;
     ovkArrowType Type;
     Point Tip;
     int Angle;
@@ -48,7 +50,7 @@ int GetArrivalAngle(Iterator first, Iterator last)
         return 0;
     // Without the slack a right angle would be cut to 89 degrees and put a kink into an upright line.
     constexpr double kSlack = 1 + 1e-9;
-    const double radians = std::atan2(Subtract(before->y, first->y), Subtract(first->x, before->x));
+    const double radians = std::atan2(Difference(before->y, first->y), Difference(first->x, before->x));
     return NormalizeAngle(TruncateToInt(radians * kDegreesPerRadian * kSlack));
 }
 
@@ -58,7 +60,7 @@ ArrowEnd GetArrowEnd(const TShape& shape, const TPointList& points, LinkSide sid
     const Point tip = atStart ? points.front() : points.back();
     const int length = TruncateToInt(GetReach(shape, atStart ? shape.StartArrowLength : shape.EndArrowLength));
     const int width = TruncateToInt(GetReach(shape, atStart ? shape.StartArrowWidth : shape.EndArrowWidth));
-    return {atStart ? shape.StartArrow : shape.EndArrow, tip,
+    return {side, atStart ? shape.StartArrow : shape.EndArrow, tip,
             atStart ? GetArrivalAngle(points.begin(), points.end()) : GetArrivalAngle(points.rbegin(), points.rend()),
             Rect(tip, tip).Inflated(length, width)};
 }
@@ -83,18 +85,17 @@ std::optional<Point> GetPulledBackEnd(const TShape& shape, const ArrowEnd& end)
     return std::nullopt;
 }
 
-// A freeform whose vertices are the run's page points. Moving them keeps a curve smooth and a closed figure closed.
-TShape MakeEditableRun(const TShape& shape, const TOutlineRun& run)
+// A curve stays smooth and a closed figure closed, as when the user drags the vertex.
+void MoveEnd(TOutlineRun& run, LinkSide side, Point to)
 {
-    TShape editable = shape.MakeStandIn();
-    editable.Parent = nullptr;
-    editable.Type = ovkFreeform;
-    editable.PolygonType = run.Form == TOutlineRun::Kind::Bezier ? ovkCurvePoly : ovkFreeformPoly;
-    editable.Rotation = 0;
-    editable.FlipH = editable.FlipV = false;
-    editable.BaseRect = {0, 0, kFixedOne, kFixedOne};
-    editable.Vertices = run.Points;
-    return editable;
+    TPointList& points = run.Points;
+    const bool atStart = side == LinkSide::Source;
+    if (run.Form == TOutlineRun::Kind::Bezier)
+        MoveCurveAnchor(points, atStart ? 0 : static_cast<int>(points.size() - 1) / kPointsPerCurveSegment, to);
+    else if (points.front() == points.back())
+        points.front() = points.back() = to;
+    else
+        (atStart ? points.front() : points.back()) = to;
 }
 
 // An oval's are two corners of its box, which is never turned.
@@ -147,16 +148,9 @@ TOutline PullBackLineEnds(const TShape& shape, TOutline outline)
 {
     if (!CarriesArrowheads(shape))
         return outline;
-    const std::vector<ArrowEnd> ends = GetArrowEnds(shape, outline);
-    if (ends.empty())
-        return outline;
-
-    TShape editable = MakeEditableRun(shape, outline.front());
-    if (const auto start = GetPulledBackEnd(shape, ends.front()))
-        editable.MoveVertex(0, *start, true);
-    if (const auto finish = GetPulledBackEnd(shape, ends.back()))
-        editable.MoveVertex(editable.GetAnchorCount() - 1, *finish, true);
-    outline.front().Points = std::move(editable.Vertices);
+    for (const ArrowEnd& end : GetArrowEnds(shape, outline))
+        if (const std::optional<Point> pulledBack = GetPulledBackEnd(shape, end))
+            MoveEnd(outline.front(), end.Side, *pulledBack);
     return outline;
 }
 

@@ -1,5 +1,7 @@
 #include "render/DevicePath.h"
 
+#include "model/Curves.h"
+#include "model/PlaneGeometry.h"
 #include "render/Arrowheads.h"
 
 #include <array>
@@ -17,7 +19,7 @@ bool IsInDeviceSpace(const TPointList& points)
 
 int Between(int from, int to, double share)
 {
-    return RoundToInt(from + (static_cast<double>(to) - from) * share);
+    return RoundToInt(from + Difference(to, from) * share);
 }
 
 Point Between(Point from, Point to, double share)
@@ -29,7 +31,7 @@ Point Between(Point from, Point to, double share)
 TPointList FlattenHugeBezier(const TPointList& points)
 {
     TPointList flat{points.front()};
-    for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
+    for (std::size_t i = 0; i + kPointsPerCurveSegment < points.size(); i += kPointsPerCurveSegment) {
         for (int step = 1; step <= kStepsPerHugeCurve; ++step) {
             const double share = static_cast<double>(step) / kStepsPerHugeCurve;
             std::array hull{points[i], points[i + 1], points[i + 2], points[i + 3]};
@@ -64,10 +66,10 @@ TPointList ConfineAlong(LONG Point::*axis, const TPointList& points)
         const Point from = points[i > 0 ? i - 1 : 0];
         const Point to = points[i];
         const int firstBorder = from.*axis < to.*axis ? -kDeviceReach : kDeviceReach;
-        const double start = from.*axis;
         for (const int border : {firstBorder, -firstBorder})
             if ((from.*axis < border) != (to.*axis < border))
-                confined.push_back(Between(from, to, (border - start) / (to.*axis - start)));
+                confined.push_back(
+                    Between(from, to, Difference(border, from.*axis) / Difference(to.*axis, from.*axis)));
         confined.push_back(to);
     }
     for (Point& point : confined)
@@ -146,7 +148,7 @@ void ClipToOutline(const TShape& shape, const TDrawContext& context)
 {
     BuildInsidePath(shape, context);
     // A path that encloses nothing is refused, which would leave everything inside.
-    if (!SelectClipPath(context.DC, RGN_COPY))
+    if (outline.empty() || !SelectClipPath(context.DC, RGN_COPY))
         IntersectClipRect(context.DC, 0, 0, 0, 0);
 }
 

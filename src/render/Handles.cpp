@@ -1,6 +1,7 @@
 // The marks that editing puts on a shape: handles, their cursors, and ports.
 
 #include "ResourceIds.h"
+#include "model/PlaneGeometry.h"
 #include "model/Shape.h"
 #include "platform/Resources.h"
 #include "render/DevicePath.h"
@@ -86,7 +87,7 @@ HCURSOR GetSizingCursor(Handle handle, const Rect& rect, int angle)
     // Clockwise from the top-left corner; opposite handles share a cursor.
     const std::array cursors{IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE};
     const int count = static_cast<int>(cursors.size());
-    constexpr double kDegreesPerHandle = 360.0 / kClockwiseHandles.size();
+    constexpr double kDegreesPerHandle = double{kFullTurn} / kClockwiseHandles.size();
 
     auto place = std::ranges::find(kClockwiseHandles, handle) - kClockwiseHandles.begin();
     if ((rect.Width() < 0) != (rect.Height() < 0) && IsCornerHandle(handle))

@@ -1,5 +1,6 @@
 // Whether a point touches a shape is found out by painting the shape in black and looking at that one pixel.
 
+#include "model/Curves.h"
 #include "render/Arrowheads.h"
 #include "render/DevicePath.h"
 #include "render/text/OutlineText.h"
@@ -10,7 +11,7 @@
 namespace ovk {
 namespace {
 
-// Pixels: the thinnest line that can be picked.
+// No line is thinner to the mouse than this many pixels.
 constexpr int kPickWidth = 6;
 // Twips around a freeform's bounds in which its vertices and segments are looked for.
 constexpr int kFreeformMargin = 3;
@@ -107,7 +108,7 @@ int FindSegment(const TShape& shape, const TViewState& view, Point point)
     const TPointList& points = outline.front().Points;
     const bool curved = outline.front().Form == TOutlineRun::Kind::Bezier;
     const TOutlineRun::Kind form = curved ? TOutlineRun::Kind::Bezier : TOutlineRun::Kind::Polyline;
-    const int stride = curved ? 3 : 1;
+    const int stride = curved ? kPointsPerCurveSegment : 1;
     const Probe probe(pixel, kPickWidth);
     for (int end = stride; end < std::ssize(points); end += stride) {
         BuildPath(probe, {{form, {points.begin() + end - stride, points.begin() + end + 1}}}, Closure::Never);

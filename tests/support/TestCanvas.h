@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/DrawContext.h"
+#include "support/Printers.h"
 
 #include <optional>
 #include <span>
