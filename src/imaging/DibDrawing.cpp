@@ -10,8 +10,8 @@ namespace ovk {
 namespace {
 
 constexpr int kMaxBands = 7;
-// A larger tile is not scaled as a whole, since most of it cannot be seen.
-constexpr std::int64_t kMaxScaledTilePixels = 4 << 20;
+// A tile up to this size is scaled once, as a whole. Of a larger one, perhaps only a corner can be seen.
+constexpr std::int64_t kMaxScaledTilePixels = 1 << 18;
 // Beyond this, one large bitmap is less work for a printer than the tiles.
 constexpr std::int64_t kMaxDirectTiles = 1 << 16;
 

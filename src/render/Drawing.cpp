@@ -24,15 +24,51 @@ void DrawInside(const TShape& shape, const TDrawContext& context)
     }
 }
 
-void DrawShape(const TShape& shape, const TDrawContext& context)
+void DrawLayers(const TShape& shape, const TDrawContext& context)
 {
-    const SavedDC saved(context.DC);
     if (shape.HasShadow)
         DrawShadow(shape, context);
     DrawInside(shape, context);
     if (shape.Type == ovkDimensionBar)
         DrawDimensionLabel(shape, context, shape.LineColor);
     StrokeOutline(shape, context);
+}
+
+// Puts back all that a plain figure changes in a device context. Saving the whole context takes several times as
+// long as drawing such a figure.
+class SavedClipAndFillRule {
+public:
+    explicit SavedClipAndFillRule(HDC dc) : dc_(dc), fillRule_(GetPolyFillMode(dc))
+    {
+        if (GetClipRgn(dc, clip_) != 1)
+            clip_.Reset();
+    }
+    ~SavedClipAndFillRule()
+    {
+        SelectClipRgn(dc_, clip_);
+        SetPolyFillMode(dc_, fillRule_);
+    }
+
+private:
+    HDC dc_;
+    int fillRule_;
+    Region clip_{CreateRectRgn(0, 0, 0, 0)};
+};
+
+bool IsPlainFigure(const TShape& shape)
+{
+    return HasBareColor(shape) && !shape.HasShadow && !shape.IsTextOutline && shape.Type != ovkDimensionBar;
+}
+
+void DrawShape(const TShape& shape, const TDrawContext& context)
+{
+    if (IsPlainFigure(shape)) {
+        const SavedClipAndFillRule saved(context.DC);
+        DrawLayers(shape, context);
+    } else {
+        const SavedDC saved(context.DC);
+        DrawLayers(shape, context);
+    }
 }
 
 Pen MakeXorPen(ovkEditMode mode)

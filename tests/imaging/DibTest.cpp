@@ -167,6 +167,17 @@ TEST(Dib, AMonochromeDeviceBitmapTakesTheTargetsColours)
     EXPECT_EQ(canvas.At(1, 0), kPureBlue);
 }
 
+TEST(Dib, OfAVastTileOnlyWhatShowsIsScaled)
+{
+    // Four tiles of 20000 by 40 pixels meet at (50, 10).
+    const TestCanvas canvas;
+    EXPECT_TRUE(QuartersDib(2000, 4).Tile(canvas, 10, {-19950, -30, 100, 100}, SRCCOPY));
+    EXPECT_EQ(canvas.At(45, 5), kPureYellow);
+    EXPECT_EQ(canvas.At(55, 5), kPureBlue);
+    EXPECT_EQ(canvas.At(45, 15), kPureGreen);
+    EXPECT_EQ(canvas.At(55, 95), kPureRed);
+}
+
 TEST(Dib, TilesFromTheRectanglesCornerWhereverThatLies)
 {
     const TDib dib(Packed(DibHeader(3, 1, 1), {0, 0xFFFFFF, 0x60})); // black, white, white

@@ -63,12 +63,7 @@ void WriteFilledText(const TShape& shape, const TDrawContext& context)
     PaintContents(shape, context, SRCINVERT);
 }
 
-// By far the commonest fill. With no text to clip, it needs no clip region, and a metafile records it as a figure.
-bool IsBareColor(const TShape& shape)
-{
-    return shape.FillType == ovkSolidColor && !shape.HasLens && shape.RTFText.empty() && shape.Type != ovkPlainText;
-}
-
+// With no text to clip, a colour needs no clip region, and a metafile records it as a figure.
 void FillOutline(const TShape& shape, const TDrawContext& context)
 {
     const Brush brush = Brush::Solid(shape.FillColor);
@@ -91,12 +86,17 @@ void FillClipped(const TShape& shape, const TDrawContext& context)
 
 } // namespace
 
+bool HasBareColor(const TShape& shape)
+{
+    return shape.FillType == ovkSolidColor && !shape.HasLens && shape.RTFText.empty() && shape.Type != ovkPlainText;
+}
+
 void Fill(const TShape& shape, const TDrawContext& context)
 {
     if (!context.DC || !shape.Filled)
         return;
     try {
-        if (IsBareColor(shape))
+        if (HasBareColor(shape))
             FillOutline(shape, context);
         else if (IsWrittenAsText(shape, context))
             WriteFilledText(shape, context);

@@ -167,6 +167,24 @@ TEST(Fill, PlainTextShowsItsFillInTheLettersOnly)
     }
 }
 
+TEST(Fill, LeavesTheContextAsItWas)
+{
+    for (const auto& shape : OneOfEachFill(kBox)) {
+        const TestCanvas canvas;
+        IntersectClipRect(canvas, 1, 2, 3, 4);
+        SetPolyFillMode(canvas, WINDING);
+        SetStretchBltMode(canvas, WHITEONBLACK);
+        shape->HasLine = true;
+        shape->Draw(canvas.Context);
+
+        Rect clip;
+        GetClipBox(canvas, &clip);
+        EXPECT_EQ(clip, Rect(1, 2, 3, 4));
+        EXPECT_EQ(GetPolyFillMode(canvas), WINDING);
+        EXPECT_EQ(GetStretchBltMode(canvas), WHITEONBLACK);
+    }
+}
+
 TEST(Fill, LooksTheSameThroughAShiftedOrigin)
 {
     for (const auto& shape : OneOfEachFill({-40, -30, 160, 120})) {
