@@ -137,18 +137,18 @@ void SetFillRule(HDC dc, const TOutline& outline)
     SetPolyFillMode(dc, typed ? WINDING : ALTERNATE);
 }
 
-void BuildInsidePath(const TShape& shape, const TDrawContext& context)
+bool BuildInsidePath(const TShape& shape, const TDrawContext& context)
 {
     const TOutline outline = GetPaintedOutline(shape, context.View);
     SetFillRule(context.DC, outline);
     BuildPath(context.DC, outline, Closure::Always);
+    return !outline.empty();
 }
 
 void ClipToOutline(const TShape& shape, const TDrawContext& context)
 {
-    BuildInsidePath(shape, context);
     // A path that encloses nothing is refused, which would leave everything inside.
-    if (outline.empty() || !SelectClipPath(context.DC, RGN_COPY))
+    if (!BuildInsidePath(shape, context) || !SelectClipPath(context.DC, RGN_COPY))
         IntersectClipRect(context.DC, 0, 0, 0, 0);
 }
 

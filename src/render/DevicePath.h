@@ -32,7 +32,7 @@ void BuildPath(HDC dc, const TOutline& outline, Closure closure);
 // Chooses what counts as the inside of the outline.
 void SetFillRule(HDC dc, const TOutline& outline);
 
-// Makes the shape's closed outline the context's path, ready to be filled or clipped to.
-void BuildInsidePath(const TShape& shape, const TDrawContext& context);
+// Makes the shape's closed outline the context's path, ready to be filled or clipped to. False when it has none.
+bool BuildInsidePath(const TShape& shape, const TDrawContext& context);
 
 } // namespace ovk

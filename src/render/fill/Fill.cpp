@@ -69,8 +69,8 @@ void FillOutline(const TShape& shape, const TDrawContext& context)
     const Brush brush = Brush::Solid(shape.FillColor);
     const Selected selected(context.DC, brush);
     SelectClipRgn(context.DC, nullptr);
-    BuildInsidePath(shape, context);
-    FillPath(context.DC);
+    if (BuildInsidePath(shape, context))
+        FillPath(context.DC);
 }
 
 void FillClipped(const TShape& shape, const TDrawContext& context)
