@@ -18,6 +18,7 @@ if(interface_sources)
     # MinGW has no stdole2.tlb to import; Wine's serves both targets.
     add_custom_command(OUTPUT "${TYPE_LIBRARY}"
         COMMAND ${MINGW_TRIPLET}-widl -t -I "${RESOURCE_DIR}" -I "${PROJECT_SOURCE_DIR}/src"
+                -DPOINTER_SIZE=${CMAKE_SIZEOF_VOID_P}
                 -L /usr/lib/x86_64-linux-gnu/wine/x86_64-windows -o "${TYPE_LIBRARY}" "${RESOURCE_DIR}/OrvekDraw.idl"
         DEPENDS ${interface_sources}
         VERBATIM)

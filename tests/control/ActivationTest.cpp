@@ -154,6 +154,34 @@ TEST(Presentation, WithoutAWindowIsABlankSheet)
     EXPECT_EQ(played.DifferenceFrom(drawn), 0);
 }
 
+class ViewSink final : public Implements<ComObject, IAdviseSink> {
+public:
+    STDMETHODIMP_(void) OnDataChange(FORMATETC*, STGMEDIUM*) override { Calls += "data "; }
+    STDMETHODIMP_(void) OnViewChange(DWORD, LONG) override { Calls += "view "; }
+    STDMETHODIMP_(void) OnRename(IMoniker*) override {}
+    STDMETHODIMP_(void) OnSave() override {}
+    STDMETHODIMP_(void) OnClose() override { Calls += "close "; }
+
+    std::string Calls;
+};
+
+TEST(Presentation, AContainerThatDrawsTheControlHearsOfChanges)
+{
+    Container form(Container::Start::Inactive);
+    const auto sink = MakeCom<ViewSink>();
+    FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+    DWORD cookie = 0;
+    ASSERT_EQ(form.As<IViewObject>()->SetAdvise(DVASPECT_CONTENT, ADVF_ONLYONCE, sink.Get()), S_OK);
+    ASSERT_EQ(form.As<IDataObject>()->DAdvise(&format, ADVF_NODATA, sink.Get(), &cookie), S_OK);
+    ASSERT_EQ(form.As<IOleObject>()->Advise(sink.Get(), &cookie), S_OK);
+
+    SIZEL extent{1000, 1000};
+    form.As<IOleObject>()->SetExtent(DVASPECT_CONTENT, &extent);
+    form.Control.Set("BorderStyle", 1);
+    form.Close();
+    EXPECT_EQ(sink->Calls, "view data data close ");
+}
+
 TEST(Presentation, WithAWindowIsTheView)
 {
     const Container form;

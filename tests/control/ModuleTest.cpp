@@ -103,7 +103,9 @@ TEST(Module, TypeLibraryDescribesTheControlsMembers)
     ComPtr<ITypeInfo> info;
     ASSERT_EQ(form.Control.Object()->GetTypeInfo(0, 0, info.Put()), S_OK);
     const std::vector<DeclaredMember> members = DeclaredMembers(*info);
-    ASSERT_FALSE(members.empty());
+    const auto readBlob = std::ranges::find(members, "ReadFromBlob", &DeclaredMember::Name);
+    ASSERT_NE(readBlob, members.end());
+    EXPECT_EQ(readBlob->Parameters[0], sizeof(HGLOBAL) == 8 ? VT_I8 : VT_I4);
 
     const auto isSettable = [&](DISPID id) {
         return std::ranges::any_of(
