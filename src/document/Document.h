@@ -169,7 +169,7 @@ public:
     // commits them.
     TShapeList Selection;
     int LastShapeID = 0;
-    int KeyCeiling = INT_MAX; // the keys after LastShapeID are free up to here
+    int KeyCeiling = kMaxShapeKey; // the keys after LastShapeID are free up to here
     TCommandHistory History;
 
     TEditState Editing;

@@ -34,7 +34,7 @@ void MoveToWidestGap(TDrawDocument& doc)
             previous = key;
         }
     }
-    consider(INT_MAX);
+    consider(kMaxShapeKey);
 }
 
 void Rekey(TDrawDocument& doc, TShape& shape, KeyMap& newKeys)
@@ -81,7 +81,7 @@ void SetLastShapeID(TDrawDocument& doc, int last)
 {
     const bool mayGoBack = !doc.History.CanUndo() && !doc.History.CanRedo() && !doc.Editing.NewShape;
     doc.LastShapeID = std::max({last, LargestKey(doc.Shapes), mayGoBack ? 0 : doc.LastShapeID});
-    doc.KeyCeiling = INT_MAX;
+    doc.KeyCeiling = kMaxShapeKey;
 }
 
 void GiveFreshKeys(TDrawDocument& doc, TShapeList& copies)

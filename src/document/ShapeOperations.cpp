@@ -40,7 +40,6 @@ void TDrawDocument::SetRotateContents(bool rotate)
 
 void AppendOnTop(TDrawDocument& doc, const TShape& shape)
 {
-    // A copy, because a new shape's instance ID is its key, which another shape may have as its instance ID.
     auto copy = std::make_unique<TShape>(shape);
     ApplySettingsToShape(doc, *copy);
     // Keys only grow, so the key also lies above the shapes that an undo may bring back.
