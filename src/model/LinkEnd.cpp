@@ -69,6 +69,9 @@ void TLinkEnd::MoveBy(Point offset)
     if (!CanSnap(*this))
         return;
     Position = Position + offset;
+    // Moved along with its shape. Searching would visit every shape for each connector of a drawing moved as a whole.
+    if (IsAttached() && Document->GetPortPoint(Target) == Position)
+        return;
     const TPortRef nearest = FindSnapTarget(*this, kNone);
     if (nearest.Key != kNone) {
         if (nearest.Key != Target.Key)

@@ -53,6 +53,15 @@ TEST_F(Connectors, StayFreeWhenTheDeletionOfTheirShapeIsUndone)
     EXPECT_THAT(ConnectionsOf(1), ElementsAre(3));
 }
 
+TEST_F(Connectors, MovedWithTheirShapesKeepThemEvenUnderAnother)
+{
+    AddRow(2);
+    const int link = Doc.LinkShapes(1, 2);
+    AddShape({1200, 1800, 1800, 2400});
+    Doc.SetShapeProp({1, 2, link}, Prop::Offset, Point{0, 1500});
+    EXPECT_THAT(ConnectionsOf(2), ElementsAre(link));
+}
+
 TEST_F(Connectors, FindPortsOfMembersWhereverTheyAreGrouped)
 {
     AddRow(3);
