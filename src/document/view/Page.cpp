@@ -37,11 +37,6 @@ void SetGridSpacing(TDrawDocument& doc, int& setting, int spacing, int largest)
 
 } // namespace
 
-Rect GetPageRect(const TDrawDocument& doc)
-{
-    return {doc.Page.Origin, Size{doc.Page.Width, doc.Page.Height}};
-}
-
 bool SetPageOrigin(TDrawDocument& doc, Point origin)
 {
     const TPageSettings& page = doc.Page;

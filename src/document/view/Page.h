@@ -6,9 +6,6 @@
 
 namespace ovk {
 
-// In canvas twips, as for portrait.
-Rect GetPageRect(const TDrawDocument& doc);
-
 bool SetPageOrigin(TDrawDocument& doc, Point origin);
 bool SetCanvasWidth(TDrawDocument& doc, int width);
 bool SetCanvasHeight(TDrawDocument& doc, int height);
