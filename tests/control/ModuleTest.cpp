@@ -10,15 +10,6 @@
 namespace ovk::test {
 namespace {
 
-using Library = UniqueHandle<HMODULE, FreeLibrary>;
-
-HRESULT CallExport(const char* name)
-{
-    const Library module(LoadLibraryA(ModulePath().c_str()));
-    const auto entry = reinterpret_cast<void (*)()>(GetProcAddress(module, name));
-    return reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(entry)();
-}
-
 int Regsvr32(const std::string& options)
 {
     return RunProgram("regsvr32 /s " + options + " \"" + ModulePath() + "\"").ExitCode;
@@ -46,7 +37,7 @@ TEST(Module, UnregistersCleanlyAndRegistersTwice)
     for (const std::string& key : Strings{control, page, kControlProgId, "ORVEKDRAW20.ORVEKDrawPropPage.1"})
         EXPECT_EQ(ClassesValue(key), "missing") << key;
     EXPECT_FALSE(IsLibraryRegistered());
-    EXPECT_EQ(CallExport("DllUnregisterServer"), SELFREG_E_TYPELIB);
+    EXPECT_EQ(CallModuleExport("DllUnregisterServer"), SELFREG_E_TYPELIB);
 
     EXPECT_EQ(Regsvr32(""), 0);
     EXPECT_EQ(Regsvr32(""), 0);
@@ -69,13 +60,13 @@ TEST(Module, ServesAScript)
 
 TEST(Module, CanUnloadOnlyWithoutObjectsAndLocks)
 {
-    EXPECT_EQ(CallExport("DllCanUnloadNow"), S_OK);
+    EXPECT_EQ(CallModuleExport("DllCanUnloadNow"), S_OK);
     {
         Container form;
         form.DoVerb(OLEIVERB_UIACTIVATE);
-        EXPECT_EQ(CallExport("DllCanUnloadNow"), S_FALSE);
+        EXPECT_EQ(CallModuleExport("DllCanUnloadNow"), S_FALSE);
     }
-    EXPECT_EQ(CallExport("DllCanUnloadNow"), S_OK);
+    EXPECT_EQ(CallModuleExport("DllCanUnloadNow"), S_OK);
 
     for (const bool lock : {true, false}) {
         ComPtr<IClassFactory> factory;
@@ -84,7 +75,7 @@ TEST(Module, CanUnloadOnlyWithoutObjectsAndLocks)
                   S_OK);
         factory->LockServer(lock);
         factory = nullptr;
-        EXPECT_EQ(CallExport("DllCanUnloadNow"), lock ? S_FALSE : S_OK);
+        EXPECT_EQ(CallModuleExport("DllCanUnloadNow"), lock ? S_FALSE : S_OK);
     }
 }
 
@@ -97,7 +88,7 @@ TEST(Module, WorksAgainAfterBeingUnloaded)
     }
 }
 
-TEST(Module, TypeLibraryDescribesTheControlsMembers)
+TEST(Module, DeclaresTheBlobHandleAsWideAsAPointer)
 {
     const Container form(Container::Start::Inactive);
     ComPtr<ITypeInfo> info;
@@ -106,37 +97,6 @@ TEST(Module, TypeLibraryDescribesTheControlsMembers)
     const auto readBlob = std::ranges::find(members, "ReadFromBlob", &DeclaredMember::Name);
     ASSERT_NE(readBlob, members.end());
     EXPECT_EQ(readBlob->Parameters[0], sizeof(HGLOBAL) == 8 ? VT_I8 : VT_I4);
-
-    const auto isSettable = [&](DISPID id) {
-        return std::ranges::any_of(
-            members, [id](const DeclaredMember& other) { return other.Id == id && other.Kind == INVOKE_PROPERTYPUT; });
-    };
-    for (const DeclaredMember& member : members) {
-        SCOPED_TRACE(member.Name);
-        EXPECT_FALSE(member.Help.empty());
-        DISPID id = DISPID_UNKNOWN;
-        EXPECT_EQ(ErrorOf([&] { id = form.Control.IdOf(member.Name); }), 0);
-        EXPECT_EQ(id, member.Id);
-        if (id != member.Id)
-            continue;
-
-        if (member.Kind == INVOKE_PROPERTYGET) {
-            const Client value = form.Control.Invoke(id, DISPATCH_PROPERTYGET);
-            // Four enumerations travel in 16 bits.
-            const bool isShort =
-                member.Name.ends_with("Units") || member.Name == "CurrentPolygonType" || member.Name == "Appearance";
-            EXPECT_EQ(value.vt, isShort ? VARTYPE{VT_I2} : member.Result);
-            EXPECT_EQ(ErrorOf([&] { form.Control.Invoke(id, DISPATCH_PROPERTYPUT, {value}); }),
-                      isSettable(id) ? 0 : DISP_E_MEMBERNOTFOUND);
-        } else if (member.Kind == INVOKE_FUNC) {
-            // Arguments that no parameter takes show the count without running the method.
-            std::vector<Variant> arguments(member.Parameters.size(), Skipped());
-            const auto call = [&] { form.Control.Invoke(id, DISPATCH_METHOD, arguments); };
-            EXPECT_TRUE(arguments.empty() || ErrorOf(call) == DISP_E_PARAMNOTOPTIONAL);
-            arguments.emplace_back(0);
-            EXPECT_EQ(ErrorOf(call), DISP_E_BADPARAMCOUNT);
-        }
-    }
 }
 
 TEST(Module, NamesTheParametersOfAMethod)

@@ -2,6 +2,7 @@
 
 #include "Guids.h"
 #include "control/ChildWindows.h"
+#include "support/Programs.h"
 
 namespace ovk::test {
 
@@ -136,6 +137,13 @@ HWND Container::Canvas() const
 Strings Container::TakeSiteCalls()
 {
     return std::exchange(site_->Calls, {});
+}
+
+HRESULT CallModuleExport(const char* name)
+{
+    const UniqueHandle<HMODULE, FreeLibrary> module(LoadLibraryA(ModulePath().c_str()));
+    const auto entry = reinterpret_cast<void (*)()>(GetProcAddress(module, name));
+    return reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(entry)();
 }
 
 void PumpMessages()

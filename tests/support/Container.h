@@ -61,6 +61,9 @@ private:
     DWORD cookie_ = 0;
 };
 
+// Calls an export of the control's module that takes no arguments, such as "DllCanUnloadNow".
+HRESULT CallModuleExport(const char* name);
+
 // Dispatches what is in the thread's queue, paint messages included.
 void PumpMessages();
 

@@ -1,0 +1,196 @@
+#include "automation/ObjectModelFixture.h"
+#include "imaging/PictureFile.h"
+#include "support/DocumentFixture.h"
+#include "support/Programs.h"
+
+namespace ovk::test {
+namespace {
+
+using Attributes = ObjectModelFixture;
+
+// A value read back through its own property would hide a wrong code or scale, so this looks into the saved file.
+TEST_F(Attributes, ReachTheRightMembersOfTheShape)
+{
+    Form.Control.Set("MeasurementUnits", ovkUnitsPoint);
+    const Client line = Shapes.Call("AddLine", 10, 10, 90, 90);
+    DocumentInWindow saved;
+
+    struct Row {
+        const char* Object;
+        const char* Name;
+        Variant Value;
+        Prop Code;
+        TPropertyValue Stored;
+    };
+    const Row rows[] = {
+        {"", "IsFilled", false, Prop::Filled, 0},
+        {"", "HasLine", false, Prop::HasLine, 0},
+        {"", "HasShadow", true, Prop::HasShadow, 1},
+        {"", "HasLens", true, Prop::HasLens, 1},
+        {"", "IsHidden", true, Prop::Hidden, 1},
+        {"", "AntiAliasing", false, Prop::AntiAliasing, 0},
+        {"", "IsOutlineText", true, Prop::IsTextOutline, 1},
+        {"", "OutlineText", "around", Prop::OutlineText, "around"},
+        {"", "OutlineTextColor", 0x010203, Prop::OutlineColor, 0x010203},
+        {"", "DataString", "mine", Prop::DataString, "mine"},
+        {"", "DataInt", -7, Prop::DataInt, -7},
+        {"Fill", "Type", ovkShade, Prop::FillType, 7},
+        {"Fill", "Color", 0x8000000FUL, Prop::FillColor, 0x8000000FUL},
+        {"Fill", "BackColor", 5, Prop::FillBackColor, 5},
+        {"Fill", "GradientAngle", 45, Prop::GradientAngle, 45},
+        {"Fill", "RotateGradient", false, Prop::RotateGradient, 0},
+        {"Line", "Color", 6, Prop::LineColor, 6},
+        {"Line", "Width", 3, Prop::LineWidth, 60},
+        {"Line", "DashStyle", ovkCustomDash, Prop::LineDash, -1},
+        {"Line", "Style", 4, Prop::LineStyle, 4},
+        {"Line", "Type", 3, Prop::LineType, 3},
+        {"Arrows", "StartType", 5, Prop::StartArrow, 5},
+        {"Arrows", "EndType", 2, Prop::EndArrow, 2},
+        {"Arrows", "StartWidth", 0, Prop::StartArrowWidth, 0},
+        {"Arrows", "EndWidth", 2, Prop::EndArrowWidth, 2},
+        {"Arrows", "StartLength", 2, Prop::StartArrowLength, 2},
+        {"Arrows", "EndLength", 0, Prop::EndArrowLength, 0},
+        {"Lock", "AgainstSelection", true, Prop::LockSelection, 1},
+        {"Lock", "AgainstRotation", true, Prop::LockRotation, 1},
+        {"Lens", "Type", 9, Prop::LensType, 9},
+        {"Lens", "Percent", -100, Prop::LensPercent, -6553500},
+        {"Lens", "Color", 7, Prop::LensColor, 7},
+        {"Lens", "BackColor", 8, Prop::LensBackColor, 8},
+        {"Shadow", "Type", 5, Prop::ShadowType, 5},
+        {"Shadow", "Color", 9, Prop::ShadowColor, 9},
+        {"Shadow", "OffsetX", -2, Prop::ShadowOffsetX, -40},
+        {"Shadow", "OffsetY", 4, Prop::ShadowOffsetY, 80},
+        {"Shadow", "HasLens", true, Prop::ShadowHasLens, 1},
+        {"Shadow.Lens", "Type", 6, Prop::ShadowLensType, 6},
+        {"Shadow.Lens", "Percent", 50, Prop::ShadowLensPercent, 3276750},
+        {"Shadow.Lens", "Color", 10, Prop::ShadowLensColor, 10},
+        {"Shadow.Lens", "BackColor", 11, Prop::ShadowLensBackColor, 11},
+        {"Text", "RTFText", "{\\rtf1 x}", Prop::RTFText, "{\\rtf1 x}"},
+        {"Text.Font", "Name", "Arial", Prop::FontName, "Arial"},
+        {"Text.Font", "Size", 12, Prop::FontSize, 240},
+        {"Text.Font", "Bold", true, Prop::Bold, 1},
+        {"Text.Font", "Italic", true, Prop::Italic, 1},
+        {"Text.Font", "Underline", true, Prop::Underline, 1},
+        {"Text.Font", "Strikethrough", true, Prop::Strikethrough, 1},
+        {"Connection", "Routing", 0, Prop::LinkRouting, 0},
+        {"Hyperlink", "Address", "a.htm", Prop::HyperlinkAddress, "a.htm"},
+        {"Hyperlink", "ExtraInfo", "#top", Prop::HyperlinkExtraInfo, "#top"},
+        {"Hyperlink", "Alt", "Home", Prop::HyperlinkAlt, "Home"},
+        {"Hyperlink", "ShowHandCursor", false, Prop::ShowHandCursor, 0},
+    };
+    line.Call("AddHyperlink");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.Object) + '.' + row.Name);
+        const Client object = Follow(line, row.Object);
+        object.Set(row.Name, row.Value);
+        EXPECT_EQ(object.Get(row.Name), row.Value);
+        Form.Control.Call("Write", "line.ovd", FileType::Ovd);
+        ASSERT_TRUE(saved.Doc.LoadDocument("line.ovd"));
+        const TPropertyValue stored = saved.Doc.GetShapeProp({1}, row.Code).value();
+        if (row.Value.vt == VT_BSTR)
+            EXPECT_EQ(stored.Text(), row.Stored.Text());
+        else
+            EXPECT_EQ(stored.Number(), row.Stored.Number());
+    }
+}
+
+TEST_F(Attributes, RefuseValuesOutOfRangeAndAFewStoreThemWithoutReporting)
+{
+    struct Row {
+        const char* Object;
+        const char* Name;
+        Variant Value;
+        bool Stored = false;
+    };
+    const Row rows[] = {
+        {"Fill", "Pattern", 0},         {"Fill", "Pattern", 49},        {"Fill", "Texture", 25},
+        {"Line", "Width", -1},          {"Line", "DashStyle", 1},       {"Line", "DashPattern", ""},
+        {"Line", "DashPattern", "010"}, {"Line", "DashPattern", "101"}, {"Arrows", "EndType", 7, true},
+        {"Arrows", "StartWidth", 3},    {"Lens", "Type", 4, true},      {"Shadow.Lens", "Type", 7, true},
+        {"Lens", "Percent", 101},       {"Shadow", "Type", 2},          {"Text.Font", "Size", 0},
+        {"Connection", "Routing", 2},
+    };
+    const Client line = Shapes.Call("AddLine", 10, 10, 900, 900);
+    line.Set("HasShadow", true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.Object) + '.' + row.Name);
+        const Client object = Follow(line, row.Object);
+        const Client before = object.Get(row.Name);
+        Form.Control.Set("AllowErrorReporting", true);
+        EXPECT_RAISES(object.Set(row.Name, row.Value), 30003);
+        EXPECT_EQ(object.Get(row.Name), before);
+
+        SilenceErrors();
+        object.Set(row.Name, row.Value);
+        EXPECT_EQ(object.Get(row.Name), row.Stored ? Client(row.Value) : before);
+    }
+}
+
+TEST_F(Attributes, ADashPatternKeepsOnlyItsFirstDigits)
+{
+    const Client line = AddBox().Get("Line");
+    line.Set("DashPattern", "1a1b00");
+    EXPECT_EQ(line.Get("DashPattern"), "1100");
+    line.Set("DashPattern", '1' + std::string(599, '0'));
+    EXPECT_EQ(line.Get("DashPattern"), '1' + std::string(511, '0'));
+}
+
+TEST_F(Attributes, PicturesAndTheDefaultColorSetTheTypeOfTheFill)
+{
+    const std::string bitmap = SourcePath("resources/images/Toolbox.bmp");
+    const Client fill = AddBox().Get("Fill");
+    const Strings state = {"Type", "Pattern", "Texture"};
+    fill.Set("Pattern", 48);
+    EXPECT_EQ(Read(fill, state), (Numbers{ovkPattern, 48, -1}));
+    fill.Set("Texture", 5);
+    EXPECT_EQ(Read(fill, state), (Numbers{ovkTexture, 48, 5}));
+    EXPECT_EQ(fill.Call("SetPictureFromFile", bitmap), true);
+    EXPECT_EQ(Read(fill, state), (Numbers{ovkPicture, 48, 5}));
+    EXPECT_EQ(fill.Call("SetTextureFromObject", LoadPictureDisp(bitmap)), true);
+    EXPECT_EQ(Read(fill, state), (Numbers{ovkTexture, 48, -1}));
+
+    fill.Invoke(DISPID_VALUE, DISPATCH_PROPERTYPUT, {255});
+    EXPECT_RAISES(fill.Call("SetPictureFromFile", SourcePath("resources/images/About.ico")), 30003);
+    EXPECT_RAISES(fill.Call("SetTextureFromFile", "missing.bmp"), 30003);
+    EXPECT_RAISES(fill.Call("SetPictureFromObject", Page), 30003);
+    EXPECT_EQ(Read(fill, {"Type", "Color"}), (Numbers{ovkSolidColor, 255}));
+
+    EXPECT_EQ(Follow(Shapes.Call("AddPicture", bitmap, 0, 0, 500, 500), "Fill.Type"), ovkPicture);
+    EXPECT_RAISES(Shapes.Call("AddPictureFromObj", ComPtr<IDispatch>(), 0, 0, 500, 500), 30003);
+    EXPECT_EQ(Shapes.Get("Count"), 3);
+}
+
+TEST_F(Attributes, AShadowMovesFromWhereItIs)
+{
+    const Client shadow = AddBox().Get("Shadow");
+    Form.Control.Set("MeasurementUnits", ovkUnitsPoint);
+    shadow.Call("Move", 10, -5);
+    EXPECT_EQ(Read(shadow, {"OffsetX", "OffsetY"}), (Numbers{20, 5}));
+}
+
+TEST_F(Attributes, ATextBoxGrowsUntilItsTextFits)
+{
+    const Client box = Shapes.Call("AddTextBox", R"({\rtf1\fs48 a\par b\par c\par d})", 0, 0, 2000, 500);
+    EXPECT_EQ(box.Get("Text").Call("GetOverFlow"), true);
+    EXPECT_EQ(box.Call("RecalculateHeight"), true);
+    EXPECT_EQ(box.Get("Text").Call("GetOverFlow"), false);
+}
+
+TEST_F(Attributes, AHyperlinkIsAddedAndDeletedButKeepsItsAddress)
+{
+    const Client shape = AddBox();
+    EXPECT_TRUE(shape.Get("Hyperlink").IsNothing());
+    const Client link = shape.Call("AddHyperlink");
+    EXPECT_RAISES(link.Call("Follow"), 0);
+    link.Set("Address", "a.htm");
+    link.Set("JustHyperlink", true);
+    EXPECT_EQ(Follow(shape, "Hyperlink.JustHyperlink"), true);
+
+    link.Call("Delete");
+    EXPECT_TRUE(shape.Get("Hyperlink").IsNothing());
+    EXPECT_EQ(link.Get("Address"), "a.htm");
+    EXPECT_RAISES(link.Call("Follow"), 30017);
+}
+
+} // namespace
+} // namespace ovk::test
