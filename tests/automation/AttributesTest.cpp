@@ -168,9 +168,10 @@ TEST_F(Attributes, AShadowMovesFromWhereItIs)
     EXPECT_EQ(Read(shadow, {"OffsetX", "OffsetY"}), (Numbers{20, 5}));
 }
 
-TEST_F(Attributes, ATextBoxGrowsUntilItsTextFits)
+TEST_F(Attributes, ARectangleGrowsUntilItsTextFits)
 {
-    const Client box = Shapes.Call("AddTextBox", R"({\rtf1\fs48 a\par b\par c\par d})", 0, 0, 2000, 500);
+    const Client box = AddBox();
+    box.Get("Text").Set("RTFText", R"({\rtf1\fs48 a\par b\par c\par d})");
     EXPECT_EQ(box.Get("Text").Call("GetOverFlow"), true);
     EXPECT_EQ(box.Call("RecalculateHeight"), true);
     EXPECT_EQ(box.Get("Text").Call("GetOverFlow"), false);
