@@ -74,7 +74,7 @@ PrintResult TPrinting::PrintDocument(TDrawDocument& doc, HWND window, bool showD
     if (showDialog) {
         const std::optional<DWORD> flags = RunPrintDialog(window, PD_HIDEPRINTTOFILE | PD_NOPAGENUMS);
         if (!flags)
-            return CommDlgExtendedError() == 0 ? PrintResult::Cancelled : PrintResult::Failed;
+            return PrintResult::Cancelled; // or it has told the user what is wrong
         if (*flags & PD_SELECTION)
             which = ShapeSet::Selection;
     }
@@ -92,14 +92,16 @@ PrintResult TPrinting::PrintDocument(TDrawDocument& doc, HWND window, bool showD
 bool TPrinting::PageSetupDialog(TDrawDocument& doc, HWND window)
 {
     PrepareDevMode(doc.Page, devMode_);
+    // Without the names, some systems start from the default printer's settings in place of these.
     PAGESETUPDLGA dialog{.lStructSize = sizeof dialog,
                          .hwndOwner = window,
                          .hDevMode = devMode_.Detach(),
+                         .hDevNames = devNames_.Detach(),
                          .Flags =
                              PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS | PSD_DISABLEMARGINS | PSD_DISABLEPRINTER};
     const bool confirmed = PageSetupDlgA(&dialog);
     devMode_.Reset(dialog.hDevMode);
-    const GlobalMemory unusedNames(dialog.hDevNames);
+    devNames_.Reset(dialog.hDevNames);
 
     const LockedMemory block(devMode_);
     if (!confirmed || !block.As<DEVMODEA>())

@@ -212,6 +212,30 @@ TEST_F(DocumentFile, ABlobHoldsTheFileAndReadingItStartsAfresh)
     EXPECT_FALSE(Doc.History.CanUndo());
 }
 
+TEST_F(DocumentFile, LoadingEndsADragAndTyping)
+{
+    AddRow(1);
+    const Bytes file = Saved();
+    const Rect before = ShapeOf(1).BaseRect;
+
+    Press({40, 40});
+    DragTo({140, 140});
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(GetCapture(), nullptr);
+    DragTo({150, 150});
+    Release({150, 150});
+    EXPECT_EQ(ShapeOf(1).BaseRect, before);
+
+    Doc.SetEditMode(ovkCreateNew);
+    Doc.SetCreationType(ovkPlainText);
+    Click({200, 200});
+    Doc.OnChar('a');
+    ASSERT_TRUE(Load(file));
+    Doc.OnChar('\r');
+    EXPECT_THAT(ShapeKeys(), ElementsAre(1));
+    EXPECT_FALSE(Doc.History.CanUndo());
+}
+
 TEST_F(DocumentFile, KeysStayUniqueThroughLoadingAndSaving)
 {
     const ShapeRecord group = ShapeRecord(2).SetMembers({ShapeRecord(9), ShapeRecord(4)});

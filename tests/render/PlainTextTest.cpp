@@ -155,6 +155,8 @@ TEST(DimensionLabel, IsCentredAndRunsAlongTheBar)
         EXPECT_NEAR(ink.Center().x, 100, 8);
         EXPECT_NEAR(ink.Center().y, 100, 8);
         EXPECT_EQ(ink.Height() > ink.Width(), vertical);
+        EXPECT_LE(std::max(ink.Width(), ink.Height()) * kTwipsPerPixel, bar.GetTextExtent().Width())
+            << "the bar's line would run through the label";
     }
 }
 

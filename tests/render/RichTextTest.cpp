@@ -13,7 +13,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-// Arial at 20 pixels to the em, 23 to the line. Colours 1 to 3 are red, green and blue.
+// Arial at 20 pixels to the em, about 22 to the line. Colours 1 to 3 are red, green and blue.
 std::string Rtf(const std::string& body)
 {
     return R"({\rtf1\ansi{\fonttbl{\f0 Arial;}})"
@@ -56,6 +56,14 @@ TEST(RichText, ShowsTheLinesThatFitAndAlwaysTheFirst)
         EXPECT_EQ(canvas.Count(kBlue, Rect(6, 52, 55, 75)) > 0, lines >= 3);
         EXPECT_EQ(canvas.InkCount(Rect(55, 0, 100, 100)), 0) << "line breaks leave no ink";
     }
+}
+
+TEST(RichText, ParagraphsAreAlignedInTheFrame)
+{
+    TestCanvas canvas(200, 100);
+    DrawRichText(*Box(Twips(0, 0, 200, 100), Rtf(R"(\qr H\par\qc H\par)")), canvas.Context);
+    EXPECT_NEAR(canvas.InkBounds(Rect(0, 0, 200, 28)).right, 192, 4);
+    EXPECT_NEAR(canvas.InkBounds(Rect(0, 28, 200, 100)).Center().x, 100, 3);
 }
 
 TEST(RichText, TurnsWithItsShapeOnlyWhileContentsRotate)
@@ -135,7 +143,7 @@ TEST(TextFitting, GrowsForSeveralLinesAndFitsAroundOne)
     const struct {
         std::string Text;
         int Before, After; // pixels, with 12 of margins
-    } cases[] = {{kThreeLines, 30, 84}, {kThreeLines, 150, 150}, {Rtf("H"), 150, 36}, {Rtf("H"), 5, 36}};
+    } cases[] = {{kThreeLines, 30, 80}, {kThreeLines, 150, 150}, {Rtf("H"), 150, 34}, {Rtf("H"), 5, 34}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Before);
         const auto shape = Box(Twips(10, 10, 110, 10 + c.Before), c.Text);

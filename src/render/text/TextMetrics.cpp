@@ -58,9 +58,7 @@ bool IsFixedPitchPlainText(const TShape& shape, const TViewState& view)
 
 Rect GetTextExtent(const TShape& shape, const TViewState& view)
 {
-    LOGFONTA font = DescribeFont(shape, view);
-    font.lfHeight = -font.lfHeight; // as the height of the cell, not of the characters
-    const int width = view.DeviceToLogical(TextProbe(font).Extent(shape.PlainText).cx);
+    const int width = view.DeviceToLogical(TextProbe(DescribeFont(shape, view)).Extent(shape.PlainText).cx);
     const int height = Add(MeasureBarInk(shape, view), view.DeviceToLogical(kLabelPadding));
     return {shape.BaseRect.TopLeft(), Size{width, height}};
 }
