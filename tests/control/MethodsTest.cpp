@@ -159,7 +159,7 @@ TEST_F(Methods, ADroppedFileIsOpenedIfTheHostAllows)
     form.Events->Take();
 
     EXPECT_EQ(Drop({"one.ovd", "other.txt"}), Strings{"You can drag and drop only a single file!"});
-    EXPECT_EQ(form.Events->Take(), Strings{});
+    EXPECT_EQ(form.Events->Take({"DroppingFile"}), Strings{});
     EXPECT_EQ(Drop({"other.txt"}), Strings{"other.txt is not a valid .OVD file"});
 
     form.Events->On("DroppingFile", [](const EventArguments& arguments) { arguments.Set(1, false); });
