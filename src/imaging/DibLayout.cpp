@@ -6,8 +6,14 @@ namespace ovk {
 namespace {
 
 constexpr std::size_t kMasksSize = 3 * sizeof(DWORD);
-// A few bytes of run lengths can claim any size, and GDI unpacks them in memory.
-constexpr std::uint64_t kMaxUnpackedSize = 64 << 20;
+
+// A few bytes of run lengths can claim any size, and GDI unpacks them in memory. Two bytes paint at most 255 pixels;
+// the allowance is for images that skip most of theirs.
+std::uint64_t MaxUnpackedSize(std::uint64_t packedSize)
+{
+    constexpr std::uint64_t kAllowance = 2 << 20;
+    return std::min<std::uint64_t>(128 * packedSize + kAllowance, MAXLONG / 2);
+}
 
 // A core header is widened to the usual one; biSize tells which it was.
 std::optional<BITMAPINFOHEADER> ReadHeader(ByteView packed)
@@ -80,7 +86,7 @@ std::optional<TDibLayout> TDibLayout::Of(ByteView packed)
     const std::uint64_t rowSize = DibRowSize(header->biWidth, header->biBitCount);
     const bool runLengths = header->biCompression == BI_RLE4 || header->biCompression == BI_RLE8;
     const std::uint64_t available = packed.size() - header->biSize;
-    if (rowSize > (runLengths ? kMaxUnpackedSize : available) / height)
+    if (rowSize > (runLengths ? MaxUnpackedSize(available) : available) / height)
         return std::nullopt;
     const std::uint64_t imageSize = runLengths ? header->biSizeImage : rowSize * height;
     if (imageSize == 0 || imageSize > available)

@@ -1,5 +1,6 @@
 #include "imaging/MetafileData.h"
 
+#include "imaging/MetafileRecords.h"
 #include "imaging/VisibleArea.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
@@ -25,23 +26,25 @@ ENHMETAHEADER ReadHeader(ByteView bits)
     return header;
 }
 
-bool IsWellFormed(ByteView bits)
+// The size of the metafile up to its closing record; 0 when it is not well-formed.
+std::size_t PlayableSize(ByteView bits)
 {
     const ENHMETAHEADER header = ReadHeader(bits);
     if (header.iType != EMR_HEADER || header.dSignature != ENHMETA_SIGNATURE || header.nSize < kShortestHeaderSize ||
-        header.nSize > header.nBytes || header.nBytes > bits.size())
-        return false;
+        header.nSize > header.nBytes || header.nBytes > bits.size() || header.nHandles == 0)
+        return 0;
 
     // A player follows the sizes from record to record.
-    for (ByteView rest = bits.first(header.nBytes); !rest.empty();) {
-        const auto record = ValueAt<EMR>(rest, 0);
-        if (!record || record->nSize < sizeof(EMR) || record->nSize > rest.size())
-            return false;
-        if (record->iType == EMR_EOF)
-            break;
-        rest = rest.subspan(record->nSize);
+    std::size_t size = 0;
+    for (bool closed = false; !closed && size < header.nBytes;) {
+        const auto record = ValueAt<EMR>(bits, size);
+        if (!record || record->nSize < sizeof(EMR) || record->nSize % sizeof(DWORD) != 0 ||
+            record->nSize > header.nBytes - size)
+            return 0;
+        size += record->nSize;
+        closed = record->iType == EMR_EOF;
     }
-    return true;
+    return size;
 }
 
 bool OldRecordsFit(ByteView records)
@@ -56,6 +59,13 @@ bool OldRecordsFit(ByteView records)
         records = records.subspan(words * sizeof(WORD));
     }
     return true;
+}
+
+int CALLBACK PlayIfSafe(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int handleCount, LPARAM)
+{
+    if (IsSafeToPlay({reinterpret_cast<const std::uint8_t*>(record), record->nSize}, handleCount))
+        PlayEnhMetaFileRecord(dc, handles, record, handleCount);
+    return TRUE;
 }
 
 // GDI's functions that give a metafile's bits first tell their size, then fill a buffer.
@@ -76,7 +86,7 @@ TMetafileData::TMetafileData(HMETAFILE metafile) : TMetafileData(FromOldStyle(Co
 
 TMetafileData::TMetafileData(ByteView bits)
 {
-    if (IsWellFormed(bits))
+    if (PlayableSize(bits) != 0)
         bits_ = std::make_shared<const Bytes>(bits.begin(), bits.end());
 }
 
@@ -117,8 +127,12 @@ bool TMetafileData::Play(HDC dc, const Rect& rect) const
 {
     if (IsEmpty() || !dc || !IsDrawableExtent(rect))
         return false;
-    const EnhMetafile metafile(SetEnhMetaFileBits(static_cast<UINT>(bits_->size()), bits_->data()));
-    return metafile && PlayEnhMetaFile(dc, metafile, &rect);
+    // Whatever follows the closing record has not been checked.
+    const auto size = static_cast<DWORD>(PlayableSize(*bits_));
+    Bytes bits(bits_->data(), bits_->data() + size);
+    std::memcpy(&bits[offsetof(ENHMETAHEADER, nBytes)], &size, sizeof size);
+    const EnhMetafile metafile(SetEnhMetaFileBits(size, bits.data()));
+    return metafile && EnumEnhMetaFile(dc, metafile, PlayIfSafe, nullptr, &rect);
 }
 
 void TMetafileData::Serialize(Archive& ar)

@@ -142,6 +142,28 @@ TEST(PictureValue, PlaysAMetafileIntoTheRectangleAfterARoundTrip)
     EXPECT_EQ(canvas.InkBounds(), Rect(10, 20, 30, 40));
 }
 
+TEST(PictureValue, SkipsMetafileRecordsThatPointOutsideThemselves)
+{
+    const Bytes hostile[] = {
+        ByteWriter().Dwords({EMR_DELETEOBJECT, 12, 0x7FFFFFF}),
+        ByteWriter().Dwords({EMR_POLYGON16, 32, 0, 0, 0, 0, 0x4000000, 0}),
+        ByteWriter().Dwords({EMR_POLYPOLYGON, 44, 0, 0, 0, 0, 1, 1, 0x4000000, 0, 0}),
+        ByteWriter().Dwords({EMR_EXTTEXTOUTW, 76}).Zeros(36).Dwords({5, 0x7000000}).Zeros(24),
+        ByteWriter()
+            .Dwords({EMR_STRETCHDIBITS, 124, 0, 0, 0, 0, 0, 0, 0, 0, 9000, 9000, 80, 40, 120, 4, 0, SRCCOPY, 50, 50})
+            .Raw(DibHeader(9000, 9000, 32))
+            .Dword(0),
+    };
+    for (const Bytes& record : hostile) {
+        const int size = 100 + static_cast<int>(record.size()) + 24 + 20;
+        ByteWriter bits;
+        bits.Raw(MetafileHeader(size)).Raw(record).Dwords({EMR_RECTANGLE, 24, 60, 20, 70, 30, EMR_EOF, 20, 0, 16, 20});
+        const TestCanvas canvas;
+        EXPECT_TRUE(Load(MetafileRecord(MetafileHeader(size), bits, size)).Draw(canvas, {0, 0, 80, 40}, SRCCOPY));
+        EXPECT_EQ(canvas.InkBounds().TopLeft(), (Point{60, 20}));
+    }
+}
+
 TEST(PictureFile, LoadsBitmapsAndBothKindsOfMetafile)
 {
     QuartersDib(2, 2).WriteBmpFile("quarters.bmp");
