@@ -69,9 +69,17 @@ make_template_prefix() {
     cp -a "$WINEPREFIX/." "$1"
 }
 
+# Wine draws the buttons of its own title bars with this font. The others in its package would displace Liberation.
+unpack_symbol_font() {
+    private_apt "$1/apt" deb bookworm amd64 download fonts-wine
+    dpkg --fsys-tarfile "$1"/apt/fonts-wine_*.deb | tar -xO ./usr/share/wine/fonts/marlett.ttf >"$1/marlett.ttf"
+    rm -rf "$1/apt"
+}
+
 # prepare_wine TARGET
 prepare_wine() {
     use_runtime "$1"
+    cached symbol-font "Fetching Wine's symbol font" unpack_symbol_font
     local settings
     settings=$(cksum <"$ROOT/scripts/prefix.reg")
     TEMPLATE_PREFIX=$ORVEK_CACHE/prefix-$1-$WINE_VERSION-${settings%% *}
@@ -84,6 +92,7 @@ start_session() {
     mkdir -p "$ROOT/build/$1"
     begin_session "$(mktemp -d "$ROOT/build/$1/session.XXXXXX")"
     cp -a "$TEMPLATE_PREFIX" "$WINEPREFIX"
+    cp "$ORVEK_CACHE/symbol-font/marlett.ttf" "$WINEPREFIX/drive_c/windows/Fonts"
     if [[ $2 == virtual ]] || ! has_display; then
         start_virtual_display
         # Waiting for a window manager that is not there would stall every closing window.
