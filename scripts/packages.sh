@@ -3,7 +3,7 @@
 
 PACKAGES=(
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev
-    cmake ninja-build ccache clang-format dpkg-dev googletest
+    cmake ninja-build ccache clang-format dpkg-dev googletest python3
     wine wine64 xvfb fonts-liberation
     xdotool imagemagick pngcheck ghostscript
 )
