@@ -1,0 +1,27 @@
+#pragma once
+
+// How the cost of a piece of work grows with the drawing.
+
+#include "Sheet.h"
+
+namespace ovk::bench {
+
+// Prepares a drawing of `count` shapes on an empty sheet, times the work on it, and checks the outcome.
+using Scenario = Seconds(Sheet& sheet, int count, Mix mix);
+
+Scenario AddAndColor;
+Scenario SaveAndLoad;
+Scenario SelectMoveAndUndo;
+Scenario VisitEach;
+Scenario MoveAllAndRepaint;
+Scenario GroupAndUngroup;
+Scenario CopyAndPaste;
+Scenario DeleteAllAndUndo;
+
+// kManyShapes against kFewShapes: work that is linear gives 10, and quadratic work 100.
+Comparison ManyAgainstFew(Scenario& scenario, Mix mix);
+
+// What the process's heaps grow by, their own bookkeeping included.
+double BytesPerShape();
+
+} // namespace ovk::bench

@@ -1,0 +1,183 @@
+#include "Painting.h"
+
+#include "Sheet.h"
+#include "model/Enums.h"
+
+#include <string>
+
+namespace ovk::bench {
+namespace {
+
+// Small figures, so that filling pixels does not drown what the control adds to each.
+constexpr Grid kRectangleGrid{40, {17, 28}, {14, 24}};
+constexpr Grid kTextGrid{6, {118, 42}, {114, 38}};
+constexpr int kTextBoxes = 100;
+
+void TraceOutline(HDC dc, const Rect& rect)
+{
+    const Point corners[] = {
+        rect.TopLeft(), {rect.right, rect.top}, rect.BottomRight(), {rect.left, rect.bottom}, rect.TopLeft()};
+    BeginPath(dc);
+    Polyline(dc, corners, std::size(corners));
+    CloseFigure(dc);
+    EndPath(dc);
+}
+
+// The bare GDI calls for a filled, outlined shape, with every coordinate known beforehand. Between SaveDC and
+// RestoreDC, the outline is traced as a path and made the clip region; a new solid brush paints a slightly larger
+// Rectangle through it; the clip is dropped; and the outline is traced again and stroked with a new geometric pen.
+// This is how any figure gets any fill and a mitred line. It is not a single Rectangle call, which can do neither.
+void DrawBareRectangle(HDC dc, const Rect& rect, COLORREF color)
+{
+    const Brush brush = Brush::Solid(color);
+    const Pen pen = Pen::Geometric(1, kBlack);
+    const SavedDC saved(dc);
+
+    TraceOutline(dc, rect);
+    SelectClipPath(dc, RGN_COPY);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, brush);
+    Rectangle(dc, rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 2);
+
+    SelectClipRgn(dc, nullptr);
+    SelectObject(dc, pen);
+    TraceOutline(dc, rect);
+    StrokePath(dc);
+}
+
+// Around the shapes, an offscreen bitmap is cleared and then copied to the window. Making it is not counted.
+Seconds TimeBareRepaint(const Sheet& sheet, const std::vector<Rect>& rects)
+{
+    sheet.BlackOut();
+    const Offscreen buffer(Sheet::kSize);
+    const WindowDC window(sheet.Canvas());
+    return Time([&] {
+        FillSolidRect(buffer, {Point{}, Sheet::kSize}, kWhite);
+        int index = 0;
+        for (const Rect& rect : rects)
+            DrawBareRectangle(buffer, rect, ColorOf(index++));
+        BitBlt(window, 0, 0, Sheet::kSize.cx, Sheet::kSize.cy, buffer, 0, 0, SRCCOPY);
+    });
+}
+
+bool ShowsEveryColor(const test::TestCanvas& screen, const Grid& grid, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (const Point center = grid.CellAt(i).Center(); screen.At(center.x, center.y) != ColorOf(i))
+            return false;
+    }
+    return true;
+}
+
+Client AddPageSizedRectangle(const Sheet& sheet)
+{
+    return sheet.Shapes.Call("Add", ovkRectangle, 0, 0, sheet.Page.Get("Width"), sheet.Page.Get("Height"));
+}
+
+Seconds TimeInvertedRedShade(Sheet& sheet, int zoom)
+{
+    sheet.Control.Set("Zoom", zoom);
+    const Seconds time = sheet.TimeRepaint();
+    const test::TestCanvas screen = sheet.Screen();
+    const COLORREF first = screen.At(10, 10);
+    const COLORREF last = screen.At(Sheet::kSize.cx - 10, Sheet::kSize.cy - 10);
+    constexpr COLORREF kCyan = RGB(0, 255, 255);
+    Expect(first != last && (first & last & kCyan) == kCyan, "a shade of cyan across the window");
+    return time;
+}
+
+void AddTextBoxes(const Sheet& sheet)
+{
+    for (int i = 0; i < kTextBoxes; ++i) {
+        const Rect cell = kTextGrid.CellAt(i);
+        const Rect twips = test::Twips(cell.left, cell.top, cell.right, cell.bottom);
+        const std::string rtf = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs16 Box )" + std::to_string(i) +
+                                R"( has {\b bold} and {\i slanted} words.})";
+        sheet.Shapes.Call("AddTextBox", rtf, twips.left, twips.top, twips.right, twips.bottom);
+    }
+}
+
+bool ShowsTextInEveryBox(const test::TestCanvas& screen)
+{
+    for (int i = 0; i < kTextBoxes; ++i) {
+        const Rect inside = kTextGrid.CellAt(i).Inflated(-2, -2);
+        if (screen.InkCount(inside) == 0 || screen.Count(kWhite, inside) == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Comparison RectanglesAgainstBareGdi()
+{
+    Sheet sheet;
+    sheet.Control.Set("ShowPaper", false);
+    sheet.Control.Set("BackgroundColor", kWhite);
+    sheet.Fill(kFewShapes, Mix::Rectangles, kRectangleGrid);
+    std::vector<Rect> rects;
+    for (int i = 0; i < kFewShapes; ++i)
+        rects.push_back(kRectangleGrid.CellAt(i));
+
+    return BestOfRounds([&] {
+        const Seconds ours = sheet.TimeRepaint();
+        const test::TestCanvas screen = sheet.Screen();
+        const Seconds bare = TimeBareRepaint(sheet, rects);
+        Expect(ShowsEveryColor(screen, kRectangleGrid, kFewShapes), "every rectangle on the screen");
+        Expect(screen.DifferenceFrom(sheet.Screen()) == 0, "the same pixels from the control and from GDI");
+        return Comparison{ours, bare};
+    });
+}
+
+Comparison MissedHitAgainstRepaint()
+{
+    constexpr int kHitsPerRepaint = 50;
+    Sheet sheet;
+    sheet.Fill(kManyShapes, Mix::Rectangles);
+    Member getShapeOnPoint("GetShapeOnPoint");
+    const auto shapeIn = [&](const Rect& pixels) {
+        const Point point = test::Twips(pixels.Center().x, pixels.Center().y);
+        return getShapeOnPoint(sheet.Page, point.x, point.y);
+    };
+    Expect(!shapeIn(kFineGrid.CellAt(0)).IsNothing(), "to hit the lowest shape");
+
+    const auto miss = [&] { return Time([&] { Expect(shapeIn(kFineGrid.Aisle()).IsNothing(), "empty paper"); }); };
+    return BestOfRounds([&] {
+        const Comparison round{MeanOf(kHitsPerRepaint, miss), sheet.TimeRepaint()};
+        Expect(ShowsEveryColor(sheet.Screen(), kFineGrid, kManyShapes), "every rectangle on the screen");
+        return round;
+    });
+}
+
+Comparison ZoomedLensAgainstUnzoomed()
+{
+    Sheet sheet;
+    const Client shade = AddPageSizedRectangle(sheet).Get("Fill");
+    shade.Set("Type", ovkShade);
+    shade.Set("Color", RGB(255, 0, 0));
+    shade.Set("GradientAngle", 30);
+    const Client lens = AddPageSizedRectangle(sheet);
+    lens.Set("HasLens", true);
+    lens.Get("Lens").Set("Type", ovkInvert);
+
+    return BestOfRounds([&] {
+        return Comparison{TimeInvertedRedShade(sheet, 1000), TimeInvertedRedShade(sheet, 100)};
+    });
+}
+
+// After the first round the fonts are loaded, so a first paint is charged with nothing but its own boxes.
+Comparison TextRepaintAgainstFirstPaint()
+{
+    return BestOfRounds([] {
+        Sheet sheet;
+        AddTextBoxes(sheet);
+        const Seconds first = sheet.TimeRepaint();
+        const test::TestCanvas screen = sheet.Screen();
+        const Seconds again = sheet.TimeRepaint();
+        Expect(ShowsTextInEveryBox(screen), "text in every box");
+        Expect(screen.DifferenceFrom(sheet.Screen()) == 0, "the same pixels from both paints");
+        return Comparison{again, first};
+    });
+}
+
+} // namespace ovk::bench

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Timing.h"
+
+namespace ovk::bench {
+
+Comparison RectanglesAgainstBareGdi();
+Comparison MissedHitAgainstRepaint();
+Comparison ZoomedLensAgainstUnzoomed();
+Comparison TextRepaintAgainstFirstPaint();
+
+} // namespace ovk::bench
