@@ -9,6 +9,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(options -Wall -Wextra -Wshadow -Werror -pipe)
 # Zeroing the rest of a Win32 structure is an idiom, and GCC 12 sees overlaps in std::string where there are none.
 list(APPEND options -Wno-missing-field-initializers -Wno-restrict)
+# Sources that are compiled together count as headers, where file-local types would be a mistake.
+list(APPEND options -Wno-subobject-linkage)
 # Unoptimised templates can need more sections than a plain object file holds.
 list(APPEND options -Wa,-mbig-obj)
 if(ORVEK_CHECKED)
@@ -23,8 +25,6 @@ if(ORVEK_TARGET STREQUAL x86)
     # four bytes only.
     list(APPEND options -msse2 -mfpmath=sse -mstackrealign)
 endif()
-# So that a change to a precompiled header of ours shows in the dependencies of what uses it.
-list(APPEND options -fpch-deps)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${options}>")
 
 add_link_options(-static)
@@ -43,11 +43,23 @@ endif()
 
 # Parsing these takes longer than compiling most of our files.
 set(COMMON_HEADERS <platform/Win32.h> <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span>
-    <string> <variant> <vector> <document/Document.h>)
+    <string> <variant> <vector>)
 
 # find_sources(VARIABLE FOLDER...): every C++ source below the folders.
 function(find_sources variable)
     list(TRANSFORM ARGN APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
     set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# compile_by_folder(TARGET): each folder's sources become one translation unit, which builds several times faster.
+# File-local names must therefore be unique within a folder.
+function(compile_by_folder target)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME group)
+        set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()

@@ -10,8 +10,8 @@ namespace ovk {
 namespace {
 
 constexpr int kCellCount = std::ssize(kNamedColors);
-constexpr int kColumns = 8;
-constexpr int kRows = (kCellCount + kColumns - 1) / kColumns;
+constexpr int kColorColumns = 8;
+constexpr int kColorRows = (kCellCount + kColorColumns - 1) / kColorColumns;
 constexpr int kCellSize = 18;
 constexpr int kSmallestSwatch = 5;
 
@@ -103,7 +103,7 @@ Size TColorPopup::LayOut(std::string defaultText, std::string customText)
     const int box = std::max(kCellSize, kSmallestSwatch + 2 * margin + 2);
     const Size upper = MeasureButton(font_, defaultText);
     const Size lower = MeasureButton(font_, customText);
-    const Size button{std::max<int>({kColumns * box, upper.cx, lower.cx}), std::max(upper.cy, lower.cy)};
+    const Size button{std::max<int>({kColorColumns * box, upper.cx, lower.cx}), std::max(upper.cy, lower.cy)};
 
     items_.clear();
     int y = margin;
@@ -113,10 +113,10 @@ Size TColorPopup::LayOut(std::string defaultText, std::string customText)
     }
     firstCell_ = static_cast<int>(items_.size());
     for (int i = 0; i < kCellCount; ++i) {
-        const Point corner{margin + i % kColumns * box, y + i / kColumns * box};
+        const Point corner{margin + i % kColorColumns * box, y + i / kColorColumns * box};
         items_.push_back({Rect(corner, Size{box, box}), kNamedColors[i].Color});
     }
-    y += kRows * box + margin;
+    y += kColorRows * box + margin;
     if (!customText.empty()) {
         items_.push_back({Rect({margin, y}, button), initial_, std::move(customText)});
         y += button.cy + margin;
@@ -264,9 +264,9 @@ void TColorPopup::OnKeyDown(WPARAM key)
     case VK_LEFT:
         return Select(Neighbour(-1));
     case VK_DOWN:
-        return Select(Neighbour(kColumns));
+        return Select(Neighbour(kColorColumns));
     case VK_UP:
-        return Select(Neighbour(-kColumns));
+        return Select(Neighbour(-kColorColumns));
     case VK_RETURN:
     case VK_SPACE:
         return Finish(kMsgColorAccepted);

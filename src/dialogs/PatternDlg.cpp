@@ -6,13 +6,14 @@
 namespace ovk {
 namespace {
 
-constexpr int kColumns = 8;
-constexpr int kRows = 6;
+constexpr int kPatternColumns = 8;
+constexpr int kPatternRows = 6;
 
 } // namespace
 
 CPatternDlg::CPatternDlg()
-    : TPropertyDialog(kPatternLabels), picker_(StockSwatches(StockPattern, kPatternCount), kColumns, kRows)
+    : TPropertyDialog(kPatternLabels),
+      picker_(StockSwatches(StockPattern, kPatternCount), kPatternColumns, kPatternRows)
 {
 }
 

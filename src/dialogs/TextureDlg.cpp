@@ -7,8 +7,8 @@
 namespace ovk {
 namespace {
 
-constexpr int kColumns = 3;
-constexpr int kRows = 3;
+constexpr int kTextureColumns = 3;
+constexpr int kTextureRows = 3;
 
 // A file may have changed since its name was accepted; one that no longer loads is left out.
 std::vector<TDib> LoadTextures(const std::vector<std::string>& files)
@@ -26,7 +26,7 @@ std::vector<TDib> LoadTextures(const std::vector<std::string>& files)
 } // namespace
 
 CTextureDlg::CTextureDlg(const std::vector<std::string>& files)
-    : TPropertyDialog(kTextureLabels), picker_(LoadTextures(files), kColumns, kRows)
+    : TPropertyDialog(kTextureLabels), picker_(LoadTextures(files), kTextureColumns, kTextureRows)
 {
 }
 

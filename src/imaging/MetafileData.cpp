@@ -18,7 +18,7 @@ constexpr std::size_t kPlaceableHeaderSize = 22;
 constexpr std::size_t kShortestOldRecordSize = sizeof(DWORD) + sizeof(WORD);
 
 // Zero where the metafile's header has ended.
-ENHMETAHEADER ReadHeader(ByteView bits)
+ENHMETAHEADER ReadMetafileHeader(ByteView bits)
 {
     ENHMETAHEADER header{};
     if (const auto record = ValueAt<EMR>(bits, 0))
@@ -29,7 +29,7 @@ ENHMETAHEADER ReadHeader(ByteView bits)
 // The size of the metafile up to its closing record; 0 when it is not well-formed.
 std::size_t PlayableSize(ByteView bits)
 {
-    const ENHMETAHEADER header = ReadHeader(bits);
+    const ENHMETAHEADER header = ReadMetafileHeader(bits);
     if (header.iType != EMR_HEADER || header.dSignature != ENHMETA_SIGNATURE || header.nSize < kShortestHeaderSize ||
         header.nSize > header.nBytes || header.nBytes > bits.size() || header.nHandles == 0)
         return 0;
@@ -113,13 +113,13 @@ bool TMetafileData::LoadFromFile(const std::string& path)
 
 Rect TMetafileData::GetBounds() const
 {
-    const RECTL bounds = ReadHeader(GetBits()).rclBounds;
+    const RECTL bounds = ReadMetafileHeader(GetBits()).rclBounds;
     return Rect(bounds.left, bounds.top, bounds.right, bounds.bottom);
 }
 
 Rect TMetafileData::GetFrame() const
 {
-    const RECTL frame = ReadHeader(GetBits()).rclFrame;
+    const RECTL frame = ReadMetafileHeader(GetBits()).rclFrame;
     return Rect(frame.left, frame.top, frame.right, frame.bottom);
 }
 
@@ -139,7 +139,7 @@ void TMetafileData::Serialize(Archive& ar)
 {
     int version = version_;
     auto size = static_cast<std::uint32_t>(GetBits().size());
-    ENHMETAHEADER header = ReadHeader(GetBits());
+    ENHMETAHEADER header = ReadMetafileHeader(GetBits());
     ar.Fields(version, size);
     ar.Raw(&header, kStoredHeaderSize);
     if (ar.IsStoring()) {

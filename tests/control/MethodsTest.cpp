@@ -10,8 +10,6 @@
 namespace ovk::test {
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
 class Methods : public testing::Test {
 protected:
     Methods() { control.Set("MeasurementUnits", 8); } // pixels

@@ -14,8 +14,6 @@
 namespace ovk::test {
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr int kNothingToPrint = 30006;
 constexpr int kPrintingError = 30008;
 

@@ -10,8 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
 class Clipboard : public DocumentFixture {
 protected:
     // As another program would leave it.

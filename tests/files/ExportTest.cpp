@@ -10,9 +10,6 @@
 namespace ovk::test {
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
 class Export : public DocumentFixture {
 protected:
     Export() { Doc.SetMeasurementUnits(ovkUnitsTwips); }

@@ -8,10 +8,10 @@
 namespace ovk::test {
 namespace {
 
-constexpr int kRight = 0;
-constexpr int kUp = 90;
-constexpr int kLeft = 180;
-constexpr int kDown = 270;
+constexpr int kRightward = 0;
+constexpr int kUpward = 90;
+constexpr int kLeftward = 180;
+constexpr int kDownward = 270;
 
 TPointList RouteFromOrigin(int startAngle, TRouteEnd finish, const std::vector<Rect>& obstacles = {}, int width = 20)
 {
@@ -22,19 +22,19 @@ TEST(LinkRouter, LeavesAndEntersInTheDirectionsOfThePorts)
 {
     // The start faces up.
     const std::pair<TRouteEnd, TPointList> cases[] = {
-        {{{3000, -2000}, kLeft}, {{0, -2000}}},
-        {{{-3000, -2000}, kRight}, {{0, -2000}}},
-        {{{3000, -2000}, kDown}, {{0, -220}, {3000, -220}}},
-        {{{3000, -2000}, kUp}, {{0, -2220}, {3000, -2220}}},
-        {{{3000, 2000}, kUp}, {{0, -220}, {3000, -220}}},
-        {{{3000, -2000}, kRight}, {{0, -220}, {3220, -220}, {3220, -2000}}},
-        {{{3000, 2000}, kLeft}, {{0, -220}, {2780, -220}, {2780, 2000}}},
-        {{{900, 2000}, kLeft}, {{0, -220}, {-220, -220}, {-220, 2000}}},
-        {{{3000, 2000}, kDown}, {{0, -220}, {1500, -220}, {1500, 2220}, {3000, 2220}}},
-        {{{1500, 2000}, kDown}, {{0, -220}, {1000, -220}, {1000, 2220}, {1500, 2220}}},
-        {{{-3000, 2000}, kDown}, {{0, -220}, {-1000, -220}, {-1000, 2220}, {-3000, 2220}}},
-        {{{900, -2000}, kUp}, {{0, -220}, {-1000, -220}, {-1000, -2220}, {900, -2220}}},
-        {{{-900, -2000}, kUp}, {{0, -220}, {1000, -220}, {1000, -2220}, {-900, -2220}}},
+        {{{3000, -2000}, kLeftward}, {{0, -2000}}},
+        {{{-3000, -2000}, kRightward}, {{0, -2000}}},
+        {{{3000, -2000}, kDownward}, {{0, -220}, {3000, -220}}},
+        {{{3000, -2000}, kUpward}, {{0, -2220}, {3000, -2220}}},
+        {{{3000, 2000}, kUpward}, {{0, -220}, {3000, -220}}},
+        {{{3000, -2000}, kRightward}, {{0, -220}, {3220, -220}, {3220, -2000}}},
+        {{{3000, 2000}, kLeftward}, {{0, -220}, {2780, -220}, {2780, 2000}}},
+        {{{900, 2000}, kLeftward}, {{0, -220}, {-220, -220}, {-220, 2000}}},
+        {{{3000, 2000}, kDownward}, {{0, -220}, {1500, -220}, {1500, 2220}, {3000, 2220}}},
+        {{{1500, 2000}, kDownward}, {{0, -220}, {1000, -220}, {1000, 2220}, {1500, 2220}}},
+        {{{-3000, 2000}, kDownward}, {{0, -220}, {-1000, -220}, {-1000, 2220}, {-3000, 2220}}},
+        {{{900, -2000}, kUpward}, {{0, -220}, {-1000, -220}, {-1000, -2220}, {900, -2220}}},
+        {{{-900, -2000}, kUpward}, {{0, -220}, {1000, -220}, {1000, -2220}, {-900, -2220}}},
     };
     for (const auto& [finish, bends] : cases) {
         for (const int turn : {0, 90, 180, 270}) {
@@ -42,7 +42,7 @@ TEST(LinkRouter, LeavesAndEntersInTheDirectionsOfThePorts)
             expected.insert(expected.end(), bends.begin(), bends.end());
             expected.push_back(finish.Position);
             RotatePoints(expected, {}, turn);
-            EXPECT_EQ(RouteFromOrigin(kUp + turn, {expected.back(), finish.Angle + turn}), expected) << turn;
+            EXPECT_EQ(RouteFromOrigin(kUpward + turn, {expected.back(), finish.Angle + turn}), expected) << turn;
         }
     }
 }
@@ -56,7 +56,8 @@ TEST(LinkRouter, FreeEndsFaceEachOther)
 
 TEST(LinkRouter, SwingsAroundTheShapeThatItStartsOn)
 {
-    EXPECT_EQ(RouteFromOrigin(kUp, {{-100, 2000}, kDown}, {{-300, -10, 1700, 900}}, 0)[2], (Point{-1700, -220}));
+    EXPECT_EQ(RouteFromOrigin(kUpward, {{-100, 2000}, kDownward}, {{-300, -10, 1700, 900}}, 0)[2],
+              (Point{-1700, -220}));
 }
 
 TEST(LinkRouter, ObstaclesPushMiddleSegmentsAside)
@@ -67,18 +68,18 @@ TEST(LinkRouter, ObstaclesPushMiddleSegmentsAside)
         Rect Obstacle;
         Point FirstBend;
     } cases[] = {
-        {kRight, {{3000, 2000}, kLeft}, {100, 500, 900, 800}, {1120, 0}},
-        {kRight, {{3000, 2000}, kLeft}, {900, 800, 229, 500}, {1120, 0}}, // touched by the line's width
-        {kRight, {{3000, 2000}, kLeft}, {230, 500, 900, 800}, {220, 0}},
-        {kRight, {{3000, 2000}, kLeft}, {1000, 1900, 2000, 2100}, {220, 0}}, // on the last segment
-        {kLeft, {{-3000, 2000}, kRight}, {-900, 500, -100, 800}, {-1120, 0}},
-        {kLeft, {{0, 2000}, kLeft}, {-900, 500, -100, 800}, {-1120, 0}},
-        {kUp, {{3000, 0}, kUp}, {1000, -700, 2000, 100}, {0, -920}},
-        {kDown, {{3000, 0}, kDown}, {1000, -100, 2000, 700}, {0, 920}},
-        {kDown, {{3000, 2000}, kUp}, {1000, 100, 2000, 700}, {0, -120}},
+        {kRightward, {{3000, 2000}, kLeftward}, {100, 500, 900, 800}, {1120, 0}},
+        {kRightward, {{3000, 2000}, kLeftward}, {900, 800, 229, 500}, {1120, 0}}, // touched by the line's width
+        {kRightward, {{3000, 2000}, kLeftward}, {230, 500, 900, 800}, {220, 0}},
+        {kRightward, {{3000, 2000}, kLeftward}, {1000, 1900, 2000, 2100}, {220, 0}}, // on the last segment
+        {kLeftward, {{-3000, 2000}, kRightward}, {-900, 500, -100, 800}, {-1120, 0}},
+        {kLeftward, {{0, 2000}, kLeftward}, {-900, 500, -100, 800}, {-1120, 0}},
+        {kUpward, {{3000, 0}, kUpward}, {1000, -700, 2000, 100}, {0, -920}},
+        {kDownward, {{3000, 0}, kDownward}, {1000, -100, 2000, 700}, {0, 920}},
+        {kDownward, {{3000, 2000}, kUpward}, {1000, 100, 2000, 700}, {0, -120}},
         // The product of these distances exceeds 32 bits.
-        {kRight, {{50000, 2000}, kRight}, {50100, 500, 150000, 800}, {150220, 0}},
-        {kLeft, {{0, 2000}, kLeft}, {-20000, 500, -100, 800}, {-9220, 0}}, // cut off at the bounds
+        {kRightward, {{50000, 2000}, kRightward}, {50100, 500, 150000, 800}, {150220, 0}},
+        {kLeftward, {{0, 2000}, kLeftward}, {-20000, 500, -100, 800}, {-9220, 0}}, // cut off at the bounds
     };
     for (const auto& c : cases) {
         const TPointList route = RouteFromOrigin(c.StartAngle, c.Finish, {c.Obstacle});
@@ -92,7 +93,7 @@ TEST(LinkRouter, ObstaclesPushMiddleSegmentsAside)
 TEST(LinkRouter, AnyOtherTypeGoesStraight)
 {
     for (const ovkLinkType type : {ovkDirectLink, static_cast<ovkLinkType>(7)})
-        EXPECT_EQ(Route(type, {{{1, 2}, kUp}, {{300, 400}, kUp}}), (TPointList{{1, 2}, {300, 400}}));
+        EXPECT_EQ(Route(type, {{{1, 2}, kUpward}, {{300, 400}, kUpward}}), (TPointList{{1, 2}, {300, 400}}));
 }
 
 } // namespace

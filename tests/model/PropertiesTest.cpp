@@ -9,7 +9,7 @@
 namespace ovk::test {
 namespace {
 
-constexpr Rect kRect(0, 0, 1000, 500);
+constexpr Rect kBounds(0, 0, 1000, 500);
 constexpr int kHalf = kFixedOne / 2;
 
 int NumberOf(const TShape& shape, Prop code)
@@ -19,7 +19,7 @@ int NumberOf(const TShape& shape, Prop code)
 
 std::unique_ptr<TShape> MakeFreeform(TPointList vertices, ovkPolygonTypes type = ovkFreeformPoly)
 {
-    auto shape = std::make_unique<TShape>(1, ovkFreeform, kRect);
+    auto shape = std::make_unique<TShape>(1, ovkFreeform, kBounds);
     shape->PolygonType = type;
     shape->Vertices = std::move(vertices);
     return shape;
@@ -33,8 +33,8 @@ std::unique_ptr<TShape> MakeOpenTriangle()
 std::unique_ptr<TShape> MakeGroup()
 {
     TShapeList members;
-    members.Append(std::make_unique<TShape>(1, ovkRectangle, kRect));
-    members.Append(std::make_unique<TShape>(2, ovkLine, kRect.Moved({2000, 0})));
+    members.Append(std::make_unique<TShape>(1, ovkRectangle, kBounds));
+    members.Append(std::make_unique<TShape>(2, ovkLine, kBounds.Moved({2000, 0})));
     auto group = std::make_unique<TShape>(3, kGroupShape, Rect());
     group->AddToGroup(std::move(members));
     return group;
@@ -69,7 +69,7 @@ TEST(Properties, ValuesOutOfRangeAreIgnoredWithoutRefusal)
         for (const int number : range.Codes) {
             SCOPED_TRACE(number);
             const Prop code{number};
-            TShape line(1, ovkLine, kRect);
+            TShape line(1, ovkLine, kBounds);
             line.HasShadow = true;
             for (const auto& [inside, outside] :
                  {std::pair(range.Max, range.Min - 1), {range.Min, Add(range.Max, 1)}}) {
@@ -83,7 +83,7 @@ TEST(Properties, ValuesOutOfRangeAreIgnoredWithoutRefusal)
 
 TEST(Properties, RefusalsLeaveTheShapeUnchanged)
 {
-    TShape shape(1, ovkRectangle, kRect);
+    TShape shape(1, ovkRectangle, kBounds);
     shape.SetChanged(false);
     for (const int code : {INT_MIN, 0, 6, 81, 132, 135, 140, 189, 200, 214, 219, 863, 1207, 18803}) {
         EXPECT_FALSE(shape.SetProperty(Prop{code}, 1)) << code;
@@ -102,7 +102,7 @@ TEST(Properties, RefusalsLeaveTheShapeUnchanged)
 
 TEST(Properties, SomeValuesSuitOnlySomeShapes)
 {
-    TShape rectangle(1, ovkRectangle, kRect);
+    TShape rectangle(1, ovkRectangle, kBounds);
     const auto open = MakeOpenTriangle();
     const auto closed = MakeFreeform({{0, 0}, {kFixedOne, 0}, {0, kFixedOne}, {0, 0}});
     for (TShape* shape : {&rectangle, open.get(), closed.get()}) {
@@ -118,7 +118,7 @@ TEST(Properties, SomeValuesSuitOnlySomeShapes)
 
 TEST(Properties, EdgesAndFlipsKeepInStep)
 {
-    TShape shape(1, ovkRectangle, kRect);
+    TShape shape(1, ovkRectangle, kBounds);
     shape.SetProperty(Prop::Left, 1200);
     shape.SetProperty(Prop::Bottom, 0);
     EXPECT_EQ(shape.BaseRect, Rect(1200, 0, 1000, 0));
@@ -130,7 +130,7 @@ TEST(Properties, EdgesAndFlipsKeepInStep)
     EXPECT_EQ(shape.BaseRect.left, 1200);
 
     // A line without height counts as flipped, except just after its top or bottom was set.
-    TShape line(1, ovkLine, kRect);
+    TShape line(1, ovkLine, kBounds);
     line.SetProperty(Prop::Top, 500);
     EXPECT_FALSE(line.FlipV);
     line.SetProperty(Prop::Right, 900);
@@ -139,7 +139,7 @@ TEST(Properties, EdgesAndFlipsKeepInStep)
 
 TEST(Properties, RotationIsAbsoluteAndRotateIsATurn)
 {
-    TShape shape(1, ovkRectangle, kRect);
+    TShape shape(1, ovkRectangle, kBounds);
     shape.SetProperty(Prop::Rotation, 50);
     shape.SetProperty(Prop::Rotation, 370);
     EXPECT_EQ(shape.Rotation, 10 << 16);
@@ -153,7 +153,7 @@ TEST(Properties, RotationIsAbsoluteAndRotateIsATurn)
 
 TEST(Properties, AShadowComesWithItsColourAndAnEmbossFollowsTheLine)
 {
-    TShape shape(1, ovkRectangle, kRect);
+    TShape shape(1, ovkRectangle, kBounds);
     shape.SetProperty(Prop::ShadowType, ovkEmboss);
     EXPECT_EQ(shape.ShadowType, ovkOffShadow);
 
@@ -174,7 +174,7 @@ TEST(Properties, AShadowComesWithItsColourAndAnEmbossFollowsTheLine)
 
 TEST(Properties, APlainTextFollowsItsFontAndItsFontFollowsItsEdges)
 {
-    TShape text(1, ovkPlainText, kRect);
+    TShape text(1, ovkPlainText, kBounds);
     text.SetProperty(Prop::PlainText, "Hi");
     const int width = text.BaseRect.Width();
     text.SetProperty(Prop::FontSize, 720);
@@ -199,7 +199,7 @@ TEST(Properties, VertexOperationsTakeFractionsAndRefitTheRectangle)
          TVertexEdit{1, {kHalf, -kFixedOne}},
          {{0, 0}, {500, -500}, {1000, 0}, {1000, 500}},
          {0, -500, 1000, 500}},
-        {Prop::AddVertex, TVertexEdit{99, {0, kHalf}}, {{0, 0}, {1000, 0}, {1000, 500}, {0, 250}}, kRect},
+        {Prop::AddVertex, TVertexEdit{99, {0, kHalf}}, {{0, 0}, {1000, 0}, {1000, 500}, {0, 250}}, kBounds},
         {Prop::DeleteVertex, 0, {{1000, 0}, {1000, 500}}, {1000, 0, 1001, 500}},
         {Prop::Vertices, TPointList{{0, 0}, {kHalf, kHalf}}, {{0, 0}, {500, 250}}, {0, 0, 500, 250}},
     };
@@ -231,7 +231,7 @@ TEST(Properties, VertexOperationsThatCannotApplyChangeNothing)
     expectIgnored(MakeFreeform({{0, 0}, {9, 9}}), Prop::DeleteVertex, 1);
     expectIgnored(MakeFreeform({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, ovkCurvePoly),
                   Prop::DeleteVertex, 0);
-    expectIgnored(std::make_unique<TShape>(1, ovkRectangle, kRect), Prop::Vertices, TPointList{{5, 5}});
+    expectIgnored(std::make_unique<TShape>(1, ovkRectangle, kBounds), Prop::Vertices, TPointList{{5, 5}});
 }
 
 TEST(Properties, AGroupPassesOnLooksButNotGeometry)
@@ -272,7 +272,7 @@ TEST(Properties, ACopyHasItsOwnSlotsButNoSparePictures)
 {
     TDib dib;
     ASSERT_TRUE(dib.LoadFromResource(IDB_PATTERN_FIRST));
-    TShape source(1, ovkRectangle, kRect);
+    TShape source(1, ovkRectangle, kBounds);
     source.SetProperty(Prop{42}, TPictureValue(dib));
     source.SetProperty(Prop::FillPicture, TPictureValue(dib));
     source.SetProperty(Prop{7}, 70);
@@ -288,7 +288,7 @@ TEST(Properties, ACopyHasItsOwnSlotsButNoSparePictures)
 TEST(Properties, EndsAttachToPortsThatTheDocumentKnows)
 {
     FakeHost host;
-    TShape& ellipse = host.Shapes.Append(std::make_unique<TShape>(5, ovkEllipse, kRect));
+    TShape& ellipse = host.Shapes.Append(std::make_unique<TShape>(5, ovkEllipse, kBounds));
     EXPECT_EQ(NumberOf(ellipse, Prop::PortCount), 9);
     EXPECT_EQ(ellipse.GetProperty(Prop::PortPosition, 1)->As<Point>(), (Point{500, 0}));
     EXPECT_EQ(ellipse.GetProperty(Prop::PortPosition, 99)->As<Point>(), (Point{146, 73}));
@@ -311,7 +311,7 @@ TEST(Properties, EndsAttachToPortsThatTheDocumentKnows)
 
 TEST(HotSpot, NeedsAVisibleAreaWithAHyperlink)
 {
-    TShape shape(1, ovkRectangle, kRect);
+    TShape shape(1, ovkRectangle, kBounds);
     shape.SetProperty(Prop::HyperlinkAddress, "page.html");
     shape.SetProperty(Prop::HotSpot, 1);
     EXPECT_FALSE(shape.HotSpot);
@@ -335,7 +335,7 @@ TEST(HotSpot, NeedsAVisibleAreaWithAHyperlink)
 
 TEST(HotSpot, StaysBareUntilItsAddressIsTakenAway)
 {
-    TShape shape(1, ovkRectangle, kRect);
+    TShape shape(1, ovkRectangle, kBounds);
     GiveHyperlink(shape);
     shape.SetProperty(Prop::RTFText, "{\\rtf1 gone}");
     shape.SetProperty(Prop::HasShadow, true);

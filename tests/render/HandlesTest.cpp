@@ -9,7 +9,6 @@
 namespace ovk::test {
 namespace {
 
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBackdrop = RGB(1, 2, 3);
 constexpr int kHandleArea = 7 * 7;
 constexpr int kHandleInside = 5 * 5;
@@ -98,7 +97,6 @@ TEST_F(Handles, HaveCursorsThatPointTheWayTheyMove)
 
 TEST_F(Handles, PortsAreBlueCrossesWithAWhiteHalo)
 {
-    constexpr COLORREF kBlue = RGB(0, 0, 255);
     canvas.Clear(kBackdrop);
     box.DrawPorts(canvas.Context);
     EXPECT_EQ(canvas.Count(kBlue), 9 * 9);

@@ -8,8 +8,6 @@
 namespace ovk::test {
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
 // 40 pixels to the em, without grey edges.
 std::unique_ptr<TShape> Text(const std::string& text, const char* face = "Arial")
 {

@@ -9,10 +9,6 @@
 namespace ovk::test {
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
 // Arial at 20 pixels to the em, about 22 to the line. Colours 1 to 3 are red, green and blue.
 std::string Rtf(const std::string& body)
 {
@@ -23,7 +19,7 @@ std::string Rtf(const std::string& body)
 
 const std::string kThreeLines = Rtf(R"(\cf1 HHH\par\cf2 HHH\par\cf3 HHH)");
 
-std::unique_ptr<TShape> Box(const Rect& rect, const std::string& rtf, ovkShapeType type = ovkRectangle)
+std::unique_ptr<TShape> TextIn(const Rect& rect, const std::string& rtf, ovkShapeType type = ovkRectangle)
 {
     auto shape = std::make_unique<TShape>(1, type, rect);
     shape->HasLine = false;
@@ -50,7 +46,7 @@ TEST(RichText, ShowsTheLinesThatFitAndAlwaysTheFirst)
     for (const auto& [height, lines] : {std::pair{90, 3}, {70, 2}, {20, 1}}) {
         SCOPED_TRACE(height);
         TestCanvas canvas;
-        DrawRichText(*Box(Twips(0, 0, 100, height), kThreeLines), canvas.Context);
+        DrawRichText(*TextIn(Twips(0, 0, 100, height), kThreeLines), canvas.Context);
         EXPECT_GT(canvas.Count(kRed, Rect(6, 6, 55, 29)), 0);
         EXPECT_EQ(canvas.Count(kGreen, Rect(6, 29, 55, 52)) > 0, lines >= 2);
         EXPECT_EQ(canvas.Count(kBlue, Rect(6, 52, 55, 75)) > 0, lines >= 3);
@@ -61,7 +57,7 @@ TEST(RichText, ShowsTheLinesThatFitAndAlwaysTheFirst)
 TEST(RichText, ParagraphsAreAlignedInTheFrame)
 {
     TestCanvas canvas(200, 100);
-    DrawRichText(*Box(Twips(0, 0, 200, 100), Rtf(R"(\qr H\par\qc H\par)")), canvas.Context);
+    DrawRichText(*TextIn(Twips(0, 0, 200, 100), Rtf(R"(\qr H\par\qc H\par)")), canvas.Context);
     EXPECT_NEAR(canvas.InkBounds(Rect(0, 0, 200, 28)).right, 192, 4);
     EXPECT_NEAR(canvas.InkBounds(Rect(0, 28, 200, 100)).Center().x, 100, 3);
 }
@@ -69,7 +65,7 @@ TEST(RichText, ParagraphsAreAlignedInTheFrame)
 TEST(RichText, TurnsWithItsShapeOnlyWhileContentsRotate)
 {
     // The frame of a right triangle is the lower left quarter, which a quarter turn takes to the lower right.
-    const auto shape = Box(Twips(0, 0, 200, 200), Rtf("HHHH"), ovkRightTriangle);
+    const auto shape = TextIn(Twips(0, 0, 200, 200), Rtf("HHHH"), ovkRightTriangle);
     shape->Rotate(90);
     for (const bool rotate : {true, false}) {
         shape->RotateContents = rotate;
@@ -83,7 +79,7 @@ TEST(RichText, TurnsWithItsShapeOnlyWhileContentsRotate)
 
 TEST(RichText, IsLaidOutAgainOnlyForAnotherTextOrWidth)
 {
-    const auto shape = Box(Twips(0, 0, 100, 90), kThreeLines);
+    const auto shape = TextIn(Twips(0, 0, 100, 90), kThreeLines);
     TestCanvas canvas(200, 200);
     shape->Draw(canvas.Context);
     const Rect normal = canvas.InkBounds();
@@ -105,7 +101,7 @@ TEST(RichText, IsLaidOutAgainOnlyForAnotherTextOrWidth)
 
 TEST(RichText, ShowsThroughATransparencyLens)
 {
-    const auto shape = Box(Twips(0, 0, 100, 90), Rtf("HHH"));
+    const auto shape = TextIn(Twips(0, 0, 100, 90), Rtf("HHH"));
     shape->HasLens = true;
     shape->LensType = ovkTransparency;
     shape->LensPercent = 50 * kLensPercentUnit;
@@ -133,9 +129,9 @@ TEST(RichText, PlainTextGoesInWithTheShapesFontAndComesBack)
 
 TEST(TextFitting, OnlyRectanglesOverflow)
 {
-    EXPECT_TRUE(Box(Twips(0, 0, 100, 70), kThreeLines)->GetTextOverflow());
-    EXPECT_FALSE(Box(Twips(0, 0, 100, 90), kThreeLines)->GetTextOverflow());
-    EXPECT_FALSE(Box(Twips(0, 0, 100, 70), kThreeLines, ovkTextBox)->GetTextOverflow());
+    EXPECT_TRUE(TextIn(Twips(0, 0, 100, 70), kThreeLines)->GetTextOverflow());
+    EXPECT_FALSE(TextIn(Twips(0, 0, 100, 90), kThreeLines)->GetTextOverflow());
+    EXPECT_FALSE(TextIn(Twips(0, 0, 100, 70), kThreeLines, ovkTextBox)->GetTextOverflow());
 }
 
 TEST(TextFitting, GrowsForSeveralLinesAndFitsAroundOne)
@@ -146,7 +142,7 @@ TEST(TextFitting, GrowsForSeveralLinesAndFitsAroundOne)
     } cases[] = {{kThreeLines, 30, 80}, {kThreeLines, 150, 150}, {Rtf("H"), 150, 34}, {Rtf("H"), 5, 34}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Before);
-        const auto shape = Box(Twips(10, 10, 110, 10 + c.Before), c.Text);
+        const auto shape = TextIn(Twips(10, 10, 110, 10 + c.Before), c.Text);
         shape->GrowToFitText();
         EXPECT_EQ(shape->BaseRect.TopLeft(), Twips(10, 10));
         EXPECT_NEAR(shape->BaseRect.Height(), c.After * kTwipsPerPixel, 3 * kTwipsPerPixel);
@@ -156,7 +152,7 @@ TEST(TextFitting, GrowsForSeveralLinesAndFitsAroundOne)
 
 TEST(TextFitting, ATurnedShapeGrowsAwayFromItsCorner)
 {
-    const auto shape = Box(Twips(0, 0, 100, 30), kThreeLines);
+    const auto shape = TextIn(Twips(0, 0, 100, 30), kThreeLines);
     shape->Rotate(90);
     const Rect before = shape->GetRotatedRect();
     shape->GrowToFitText();
@@ -169,7 +165,7 @@ TEST(TextFitting, ATurnedShapeGrowsAwayFromItsCorner)
 TEST(TextFitting, AGroupGrowsUntilItsMembersFitOrStaysWhenTheyNeverWill)
 {
     for (const int height : {30, 0}) {
-        TShapeList members(Box(Twips(0, 0, 100, height), kThreeLines));
+        TShapeList members(TextIn(Twips(0, 0, 100, height), kThreeLines));
         members.Append(std::make_unique<TShape>(2, ovkEllipse, Twips(0, 30, 100, 60)));
         TShape group(3, kGroupShape, {});
         group.AddToGroup(std::move(members));

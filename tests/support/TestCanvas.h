@@ -9,6 +9,10 @@
 
 namespace ovk::test {
 
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
 // At 100 % and 96 dpi, the view of a TestCanvas.
 constexpr int kTwipsPerPixel = 15;
 

@@ -6,8 +6,6 @@
 namespace ovk {
 namespace {
 
-using Id = EnvironmentMember;
-
 struct AsZoom : AsNumber {
     static int FromHost(const TAutomationBridge&, int percent) { return std::clamp(percent, kMinZoom, kMaxZoom); }
 };
@@ -15,36 +13,40 @@ struct AsZoom : AsNumber {
 DispatchMembers EnvironmentMembers()
 {
     return {
-        Attribute<AsFlag>(Id::AllowSelect, "AllowSelect", EnvProp::AllowSelect),
-        Attribute<AsFlag>(Id::AllowDragSelect, "AllowDragSelect", EnvProp::AllowDragSelect),
-        Attribute<AsFlag>(Id::AllowMove, "AllowMove", EnvProp::AllowMove),
-        Attribute<AsFlag>(Id::AllowResize, "AllowResize", EnvProp::AllowResize),
-        Attribute<AsFlag>(Id::AllowRotate, "AllowRotate", EnvProp::AllowRotate),
-        Attribute<AsFlag>(Id::AllowDelete, "AllowDelete", EnvProp::AllowDelete),
-        Attribute<AsFlag>(Id::AllowEditPoints, "AllowEditPoints", EnvProp::AllowEditPoints),
-        Attribute<AsFlag>(Id::AllowDeletePoints, "AllowDeletePoints", EnvProp::AllowDeletePoints),
-        Attribute<AsFlag>(Id::AllowWheel, "AllowWheel", EnvProp::AllowWheel),
-        Attribute<AsFlag>(Id::SnapToGrid, "SnapToGrid", EnvProp::SnapToGrid),
-        Attribute<AsFlag>(Id::SnapToGuidelines, "SnapToGuidelines", EnvProp::SnapToGuidelines),
+        Attribute<AsFlag>(EnvironmentMember::AllowSelect, "AllowSelect", EnvProp::AllowSelect),
+        Attribute<AsFlag>(EnvironmentMember::AllowDragSelect, "AllowDragSelect", EnvProp::AllowDragSelect),
+        Attribute<AsFlag>(EnvironmentMember::AllowMove, "AllowMove", EnvProp::AllowMove),
+        Attribute<AsFlag>(EnvironmentMember::AllowResize, "AllowResize", EnvProp::AllowResize),
+        Attribute<AsFlag>(EnvironmentMember::AllowRotate, "AllowRotate", EnvProp::AllowRotate),
+        Attribute<AsFlag>(EnvironmentMember::AllowDelete, "AllowDelete", EnvProp::AllowDelete),
+        Attribute<AsFlag>(EnvironmentMember::AllowEditPoints, "AllowEditPoints", EnvProp::AllowEditPoints),
+        Attribute<AsFlag>(EnvironmentMember::AllowDeletePoints, "AllowDeletePoints", EnvProp::AllowDeletePoints),
+        Attribute<AsFlag>(EnvironmentMember::AllowWheel, "AllowWheel", EnvProp::AllowWheel),
+        Attribute<AsFlag>(EnvironmentMember::SnapToGrid, "SnapToGrid", EnvProp::SnapToGrid),
+        Attribute<AsFlag>(EnvironmentMember::SnapToGuidelines, "SnapToGuidelines", EnvProp::SnapToGuidelines),
 
-        Attribute<AsFlag>(Id::ShowVerticalScrollBar, "ShowVerticalScrollBar", EnvProp::ShowVerticalScrollBar),
-        Attribute<AsFlag>(Id::ShowHorizontalScrollBar, "ShowHorizontalScrollBar", EnvProp::ShowHorizontalScrollBar),
-        Attribute<AsFlag>(Id::ShowVerticalRuler, "ShowVerticalRuler", EnvProp::ShowVerticalRuler),
-        Attribute<AsFlag>(Id::ShowHorizontalRuler, "ShowHorizontalRuler", EnvProp::ShowHorizontalRuler),
-        Attribute<AsFlag>(Id::ShowGrid, "ShowGrid", EnvProp::ShowGrid),
-        Attribute<AsFlag>(Id::ShowGuidelines, "ShowGuidelines", EnvProp::ShowGuidelines),
-        Attribute<AsFlag>(Id::ShowSelection, "ShowSelection", EnvProp::ShowSelection),
-        Attribute<AsFlag>(Id::ShowConnectors, "ShowConnectors", EnvProp::ShowConnectors),
-        Attribute<AsFlag>(Id::DirectPrinting, "DirectPrinting", EnvProp::DirectPrinting),
-        Attribute<AsFlag>(Id::RTFAntiAliasing, {"RTFAntiAliasing", "AntiAliasing"}, EnvProp::RTFAntiAliasing),
-        Attribute<AsZoom>(Id::Zoom, "Zoom", EnvProp::Zoom),
-        Attribute<AsNumber>(Id::RulerMeasurementUnits, "RulerMeasurementUnits", EnvProp::RulerMeasurementUnits,
-                            StoredAnyway(IsMeasurementUnit)),
+        Attribute<AsFlag>(EnvironmentMember::ShowVerticalScrollBar, "ShowVerticalScrollBar",
+                          EnvProp::ShowVerticalScrollBar),
+        Attribute<AsFlag>(EnvironmentMember::ShowHorizontalScrollBar, "ShowHorizontalScrollBar",
+                          EnvProp::ShowHorizontalScrollBar),
+        Attribute<AsFlag>(EnvironmentMember::ShowVerticalRuler, "ShowVerticalRuler", EnvProp::ShowVerticalRuler),
+        Attribute<AsFlag>(EnvironmentMember::ShowHorizontalRuler, "ShowHorizontalRuler", EnvProp::ShowHorizontalRuler),
+        Attribute<AsFlag>(EnvironmentMember::ShowGrid, "ShowGrid", EnvProp::ShowGrid),
+        Attribute<AsFlag>(EnvironmentMember::ShowGuidelines, "ShowGuidelines", EnvProp::ShowGuidelines),
+        Attribute<AsFlag>(EnvironmentMember::ShowSelection, "ShowSelection", EnvProp::ShowSelection),
+        Attribute<AsFlag>(EnvironmentMember::ShowConnectors, "ShowConnectors", EnvProp::ShowConnectors),
+        Attribute<AsFlag>(EnvironmentMember::DirectPrinting, "DirectPrinting", EnvProp::DirectPrinting),
+        Attribute<AsFlag>(EnvironmentMember::RTFAntiAliasing, {"RTFAntiAliasing", "AntiAliasing"},
+                          EnvProp::RTFAntiAliasing),
+        Attribute<AsZoom>(EnvironmentMember::Zoom, "Zoom", EnvProp::Zoom),
+        Attribute<AsNumber>(EnvironmentMember::RulerMeasurementUnits, "RulerMeasurementUnits",
+                            EnvProp::RulerMeasurementUnits, StoredAnyway(IsMeasurementUnit)),
 
-        Attribute<AsNumber>(Id::EditMode, "EditMode", EnvProp::EditMode),
-        Attribute<AsNumber>(Id::CurrentObjectType, {"CurrentObjectType", "CurrentShapeType"},
+        Attribute<AsNumber>(EnvironmentMember::EditMode, "EditMode", EnvProp::EditMode),
+        Attribute<AsNumber>(EnvironmentMember::CurrentObjectType, {"CurrentObjectType", "CurrentShapeType"},
                             EnvProp::CurrentObjectType, IsCreationType),
-        Attribute<AsShort>(Id::CurrentPolygonType, "CurrentPolygonType", EnvProp::CurrentPolygonType, IsPolygonType),
+        Attribute<AsShort>(EnvironmentMember::CurrentPolygonType, "CurrentPolygonType", EnvProp::CurrentPolygonType,
+                           IsPolygonType),
     };
 }
 

@@ -7,15 +7,13 @@
 namespace ovk {
 namespace {
 
-using Id = FillMember;
-
 void SetSolidColor(TComFill& fill, OLE_COLOR color)
 {
     fill.SetShapePropBatch({{Prop::FillType, ovkSolidColor}, {Prop::FillColor, color}});
 }
 
 // The number of a built-in pattern or texture. Setting it also changes the type of the fill.
-DispatchMember StockPicture(Id id, const char* name, Prop code, ovkFillType type, TPictureValue (*load)(int))
+DispatchMember StockPicture(FillMember id, const char* name, Prop code, ovkFillType type, TPictureValue (*load)(int))
 {
     return Property(id, name, GetterOf<AsNumber>(code), [code, type, load](TComFill& fill, int number) {
         const TPictureValue picture = load(number);
@@ -55,18 +53,18 @@ bool SetPictureFromFile(TComFill& fill, const std::string& path)
 DispatchMembers FillMembers()
 {
     return {
-        Property(Id::DefColor, {"DefColor", "_DefColor"}, GetterOf<AsColor>(Prop::FillColor), SetSolidColor),
-        Attribute<AsNumber>(Id::Type, "Type", Prop::FillType),
-        Attribute<AsColor>(Id::Color, "Color", Prop::FillColor),
-        Attribute<AsColor>(Id::BackColor, "BackColor", Prop::FillBackColor),
-        Attribute<AsNumber>(Id::GradientAngle, "GradientAngle", Prop::GradientAngle),
-        Attribute<AsFlag>(Id::RotateGradient, "RotateGradient", Prop::RotateGradient),
-        StockPicture(Id::Pattern, "Pattern", Prop::Pattern, ovkPattern, StockPattern),
-        StockPicture(Id::Texture, "Texture", Prop::Texture, ovkTexture, StockTexture),
-        Method(Id::SetTextureFromFile, "SetTextureFromFile", SetTextureFromFile),
-        Method(Id::SetTextureFromObject, "SetTextureFromObject", SetTextureFromObject),
-        Method(Id::SetPictureFromFile, "SetPictureFromFile", SetPictureFromFile),
-        Method(Id::SetPictureFromObject, "SetPictureFromObject", SetPictureFromObject),
+        Property(FillMember::DefColor, {"DefColor", "_DefColor"}, GetterOf<AsColor>(Prop::FillColor), SetSolidColor),
+        Attribute<AsNumber>(FillMember::Type, "Type", Prop::FillType),
+        Attribute<AsColor>(FillMember::Color, "Color", Prop::FillColor),
+        Attribute<AsColor>(FillMember::BackColor, "BackColor", Prop::FillBackColor),
+        Attribute<AsNumber>(FillMember::GradientAngle, "GradientAngle", Prop::GradientAngle),
+        Attribute<AsFlag>(FillMember::RotateGradient, "RotateGradient", Prop::RotateGradient),
+        StockPicture(FillMember::Pattern, "Pattern", Prop::Pattern, ovkPattern, StockPattern),
+        StockPicture(FillMember::Texture, "Texture", Prop::Texture, ovkTexture, StockTexture),
+        Method(FillMember::SetTextureFromFile, "SetTextureFromFile", SetTextureFromFile),
+        Method(FillMember::SetTextureFromObject, "SetTextureFromObject", SetTextureFromObject),
+        Method(FillMember::SetPictureFromFile, "SetPictureFromFile", SetPictureFromFile),
+        Method(FillMember::SetPictureFromObject, "SetPictureFromObject", SetPictureFromObject),
     };
 }
 

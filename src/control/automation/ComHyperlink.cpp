@@ -5,8 +5,6 @@
 namespace ovk {
 namespace {
 
-using Id = HyperlinkMember;
-
 void Follow(TComHyperlink& link)
 {
     if (!link.Require(link.GetFlag(Prop::IsHyperlink), AutomationError::NotAHyperlink))
@@ -26,13 +24,13 @@ void Delete(TComHyperlink& link)
 DispatchMembers HyperlinkMembers()
 {
     return {
-        TextAttribute(Id::Address, "Address", Prop::HyperlinkAddress),
-        TextAttribute(Id::ExtraInfo, "ExtraInfo", Prop::HyperlinkExtraInfo),
-        TextAttribute(Id::Alt, "Alt", Prop::HyperlinkAlt),
-        Attribute<AsFlag>(Id::ShowHandCursor, "ShowHandCursor", Prop::ShowHandCursor),
-        Attribute<AsFlag>(Id::JustHyperlink, "JustHyperlink", Prop::HotSpot),
-        Method(Id::Follow, "Follow", Follow),
-        Method(Id::Delete, "Delete", Delete),
+        TextAttribute(HyperlinkMember::Address, "Address", Prop::HyperlinkAddress),
+        TextAttribute(HyperlinkMember::ExtraInfo, "ExtraInfo", Prop::HyperlinkExtraInfo),
+        TextAttribute(HyperlinkMember::Alt, "Alt", Prop::HyperlinkAlt),
+        Attribute<AsFlag>(HyperlinkMember::ShowHandCursor, "ShowHandCursor", Prop::ShowHandCursor),
+        Attribute<AsFlag>(HyperlinkMember::JustHyperlink, "JustHyperlink", Prop::HotSpot),
+        Method(HyperlinkMember::Follow, "Follow", Follow),
+        Method(HyperlinkMember::Delete, "Delete", Delete),
     };
 }
 

@@ -5,10 +5,8 @@
 namespace ovk {
 namespace {
 
-using Id = LensMember;
-
 // Not in the type library: it reads 0 and takes anything.
-DispatchMember Unused(Id id, const char* name)
+DispatchMember Unused(LensMember id, const char* name)
 {
     return Property(
         id, name, [](TComObject&) { return 0; }, [](TComObject&, int) {});
@@ -19,12 +17,12 @@ TComClass LensClass(Prop type, Prop percent, Prop color, Prop backColor)
     const TAccepted types = StoredAnyway(OneOf({ovkBrighten, ovkColorAdd, ovkColorLimit, ovkCustomPalette,
                                                 ovkHeatmapPalette, ovkInvert, ovkTintedGrayscale, ovkTransparency}));
     const DispatchMembers members = {
-        Attribute<AsNumber>(Id::Type, "Type", type, types),
-        Attribute<AsMultipleOf<kLensPercentUnit>>(Id::Percent, "Percent", percent, Between(-100, 100)),
-        Attribute<AsColor>(Id::Color, "Color", color),
-        Attribute<AsColor>(Id::BackColor, "BackColor", backColor),
-        Unused(Id::MaskColor, "MaskColor"),
-        Unused(Id::MaskMode, "MaskMode"),
+        Attribute<AsNumber>(LensMember::Type, "Type", type, types),
+        Attribute<AsMultipleOf<kLensPercentUnit>>(LensMember::Percent, "Percent", percent, Between(-100, 100)),
+        Attribute<AsColor>(LensMember::Color, "Color", color),
+        Attribute<AsColor>(LensMember::BackColor, "BackColor", backColor),
+        Unused(LensMember::MaskColor, "MaskColor"),
+        Unused(LensMember::MaskMode, "MaskMode"),
     };
     return {ovkLensObject, MakeGuid(UUID_LENS), MakeGuid(UUID_LENS_DISPATCH), {members}};
 }

@@ -6,15 +6,13 @@
 namespace ovk {
 namespace {
 
-using Id = ConnectionMember;
-
-DispatchMember EndShape(Id id, const char* name, Prop code)
+DispatchMember EndShape(ConnectionMember id, const char* name, Prop code)
 {
     return Property(id, name, [code](TComLink& link) { return MakeShape(link, link.GetNumber(code, kNone)); });
 }
 
 // 0 for a free end.
-DispatchMember EndPort(Id id, const char* name, Prop code)
+DispatchMember EndPort(ConnectionMember id, const char* name, Prop code)
 {
     return Property(id, name, [code](TComLink& link) { return Add(link.GetNumber(code, kNone), 1); });
 }
@@ -27,7 +25,7 @@ bool CheckPort(const TComLink& link, int key, int port)
            link.Require(port <= bridge.GetShapeProp({key}, Prop::PortCount).value_or(0).Number());
 }
 
-DispatchMember Connect(Id id, const char* name, Prop code)
+DispatchMember Connect(ConnectionMember id, const char* name, Prop code)
 {
     return Method(id, name, [code](TComLink& link, int key, int port) {
         if (!CheckPort(link, key, port))
@@ -40,13 +38,14 @@ DispatchMember Connect(Id id, const char* name, Prop code)
 DispatchMembers ConnectionMembers()
 {
     return {
-        EndShape(Id::Source, "Source", Prop::SourceShape),
-        EndShape(Id::Destination, "Destination", Prop::DestinationShape),
-        EndPort(Id::SourcePort, "SourcePort", Prop::SourcePort),
-        EndPort(Id::DestinationPort, "DestinationPort", Prop::DestinationPort),
-        Connect(Id::SourceConnect, "SourceConnect", Prop::ConnectSource),
-        Connect(Id::DestinationConnect, "DestinationConnect", Prop::ConnectDestination),
-        Attribute<AsNumber>(Id::Routing, "Routing", Prop::LinkRouting, OneOf({ovkDirectLink, ovkManhattanLink})),
+        EndShape(ConnectionMember::Source, "Source", Prop::SourceShape),
+        EndShape(ConnectionMember::Destination, "Destination", Prop::DestinationShape),
+        EndPort(ConnectionMember::SourcePort, "SourcePort", Prop::SourcePort),
+        EndPort(ConnectionMember::DestinationPort, "DestinationPort", Prop::DestinationPort),
+        Connect(ConnectionMember::SourceConnect, "SourceConnect", Prop::ConnectSource),
+        Connect(ConnectionMember::DestinationConnect, "DestinationConnect", Prop::ConnectDestination),
+        Attribute<AsNumber>(ConnectionMember::Routing, "Routing", Prop::LinkRouting,
+                            OneOf({ovkDirectLink, ovkManhattanLink})),
     };
 }
 

@@ -8,15 +8,13 @@
 namespace ovk {
 namespace {
 
-using Id = PageMember;
-
 void Attempt(const TComPage& page, Op code, const TOpInput& input, AutomationError refusal)
 {
     page.Require(page.Bridge().WindowOp(code, input, 0) != 0, refusal);
 }
 
 // A length that the document refuses when the page would no longer lie on the canvas.
-DispatchMember Dimension(Id id, const char* name, EnvProp get, Op set,
+DispatchMember Dimension(PageMember id, const char* name, EnvProp get, Op set,
                          AutomationError refusal = AutomationError::OutOfCanvas)
 {
     return Property(id, name, GetterOf<AsLength>(get), [set, refusal](TComPage& page, int length) {
@@ -39,34 +37,35 @@ DispatchMembers PageMembers()
 {
     constexpr AutomationError kTooSmall = AutomationError::CanvasTooSmall;
     return {
-        ChildProperty<TComShapes>(Id::Shapes, "Shapes"),
-        ChildProperty<TComSelection>(Id::Selection, "Selection"),
-        ChildProperty<TComGuidelines>(Id::HorGuidelines, "HorGuidelines", Orientation::Horizontal),
-        ChildProperty<TComGuidelines>(Id::VertGuidelines, "VertGuidelines", Orientation::Vertical),
+        ChildProperty<TComShapes>(PageMember::Shapes, "Shapes"),
+        ChildProperty<TComSelection>(PageMember::Selection, "Selection"),
+        ChildProperty<TComGuidelines>(PageMember::HorGuidelines, "HorGuidelines", Orientation::Horizontal),
+        ChildProperty<TComGuidelines>(PageMember::VertGuidelines, "VertGuidelines", Orientation::Vertical),
 
-        Dimension(Id::Width, "Width", EnvProp::PageWidth, Op::SetPageWidth),
-        Dimension(Id::Height, "Height", EnvProp::PageHeight, Op::SetPageHeight),
-        Dimension(Id::OriginX, "OriginX", EnvProp::OriginX, Op::SetOriginX),
-        Dimension(Id::OriginY, "OriginY", EnvProp::OriginY, Op::SetOriginY),
-        Dimension(Id::CanvasWidth, "CanvasWidth", EnvProp::CanvasWidth, Op::SetCanvasWidth, kTooSmall),
-        Dimension(Id::CanvasHeight, "CanvasHeight", EnvProp::CanvasHeight, Op::SetCanvasHeight, kTooSmall),
-        Attribute<AsFlag>(Id::Landscape, "Landscape", EnvProp::Landscape),
-        Attribute<AsLength>(Id::HorizontalGrid, "HorizontalGrid", EnvProp::HorizontalGrid, AtLeast(1)),
-        Attribute<AsLength>(Id::VerticalGrid, "VerticalGrid", EnvProp::VerticalGrid, AtLeast(1)),
+        Dimension(PageMember::Width, "Width", EnvProp::PageWidth, Op::SetPageWidth),
+        Dimension(PageMember::Height, "Height", EnvProp::PageHeight, Op::SetPageHeight),
+        Dimension(PageMember::OriginX, "OriginX", EnvProp::OriginX, Op::SetOriginX),
+        Dimension(PageMember::OriginY, "OriginY", EnvProp::OriginY, Op::SetOriginY),
+        Dimension(PageMember::CanvasWidth, "CanvasWidth", EnvProp::CanvasWidth, Op::SetCanvasWidth, kTooSmall),
+        Dimension(PageMember::CanvasHeight, "CanvasHeight", EnvProp::CanvasHeight, Op::SetCanvasHeight, kTooSmall),
+        Attribute<AsFlag>(PageMember::Landscape, "Landscape", EnvProp::Landscape),
+        Attribute<AsLength>(PageMember::HorizontalGrid, "HorizontalGrid", EnvProp::HorizontalGrid, AtLeast(1)),
+        Attribute<AsLength>(PageMember::VerticalGrid, "VerticalGrid", EnvProp::VerticalGrid, AtLeast(1)),
 
-        Attribute<AsColor>(Id::BackgroundColor, {"BackgroundColor", "BackgroudColor"}, EnvProp::BackgroundColor),
-        Attribute<AsColor>(Id::PaperColor, "PaperColor", EnvProp::PaperColor),
-        Attribute<AsColor>(Id::GridColor, "GridColor", EnvProp::GridColor),
-        Attribute<AsColor>(Id::GuidelineColor, "GuidelineColor", EnvProp::GuidelineColor),
-        Attribute<AsColor>(Id::PaperOutlineColor, "PaperOutlineColor", EnvProp::PaperOutlineColor),
-        Attribute<AsColor>(Id::PaperShadowColor, "PaperShadowColor", EnvProp::PaperShadowColor),
-        Attribute<AsFlag>(Id::ShowPaper, "ShowPaper", EnvProp::ShowPaper),
-        Attribute<AsFlag>(Id::ShowPaperOutline, "ShowPaperOutline", EnvProp::ShowPaperOutline),
-        Attribute<AsFlag>(Id::ShowPaperShadow, "ShowPaperShadow", EnvProp::ShowPaperShadow),
-        Attribute<AsNumber>(Id::PaperShadowOffset, "PaperShadowOffset", EnvProp::PaperShadowOffset, AtLeast(1)),
+        Attribute<AsColor>(PageMember::BackgroundColor, {"BackgroundColor", "BackgroudColor"},
+                           EnvProp::BackgroundColor),
+        Attribute<AsColor>(PageMember::PaperColor, "PaperColor", EnvProp::PaperColor),
+        Attribute<AsColor>(PageMember::GridColor, "GridColor", EnvProp::GridColor),
+        Attribute<AsColor>(PageMember::GuidelineColor, "GuidelineColor", EnvProp::GuidelineColor),
+        Attribute<AsColor>(PageMember::PaperOutlineColor, "PaperOutlineColor", EnvProp::PaperOutlineColor),
+        Attribute<AsColor>(PageMember::PaperShadowColor, "PaperShadowColor", EnvProp::PaperShadowColor),
+        Attribute<AsFlag>(PageMember::ShowPaper, "ShowPaper", EnvProp::ShowPaper),
+        Attribute<AsFlag>(PageMember::ShowPaperOutline, "ShowPaperOutline", EnvProp::ShowPaperOutline),
+        Attribute<AsFlag>(PageMember::ShowPaperShadow, "ShowPaperShadow", EnvProp::ShowPaperShadow),
+        Attribute<AsNumber>(PageMember::PaperShadowOffset, "PaperShadowOffset", EnvProp::PaperShadowOffset, AtLeast(1)),
 
-        Method(Id::MoveOrigin, "MoveOrigin", MoveOrigin),
-        Method(Id::GetShapeOnPoint, "GetShapeOnPoint", GetShapeOnPoint),
+        Method(PageMember::MoveOrigin, "MoveOrigin", MoveOrigin),
+        Method(PageMember::GetShapeOnPoint, "GetShapeOnPoint", GetShapeOnPoint),
     };
 }
 

@@ -6,8 +6,6 @@
 namespace ovk {
 namespace {
 
-using Id = SelectionMember;
-
 ComPtr<TComShapeRange> GetShapeRange(TComSelection& selection)
 {
     return selection.MakeChild<TComShapeRange>(selection.Bridge().GetSelectionIDs());
@@ -16,9 +14,9 @@ ComPtr<TComShapeRange> GetShapeRange(TComSelection& selection)
 DispatchMembers SelectionMembers()
 {
     return {
-        Property(Id::ShapeRange, "ShapeRange", GetShapeRange),
-        Operation(Id::Delete, "Delete", Op::DeleteSelection),
-        Operation(Id::Clear, "Clear", Op::ClearSelection),
+        Property(SelectionMember::ShapeRange, "ShapeRange", GetShapeRange),
+        Operation(SelectionMember::Delete, "Delete", Op::DeleteSelection),
+        Operation(SelectionMember::Clear, "Clear", Op::ClearSelection),
     };
 }
 

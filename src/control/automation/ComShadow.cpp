@@ -6,10 +6,8 @@
 namespace ovk {
 namespace {
 
-using Id = ShadowMember;
-
 // Every shape ends up with the offset of the first.
-void Move(TComShadow& shadow, int dx, int dy)
+void MoveShadow(TComShadow& shadow, int dx, int dy)
 {
     const Point offset = Point{shadow.GetNumber(Prop::ShadowOffsetX), shadow.GetNumber(Prop::ShadowOffsetY)} +
                          shadow.Bridge().UserToTwips({dx, dy});
@@ -19,13 +17,14 @@ void Move(TComShadow& shadow, int dx, int dy)
 DispatchMembers ShadowMembers()
 {
     return {
-        Attribute<AsNumber>(Id::Type, "Type", Prop::ShadowType, OneOf({ovkOffShadow, ovkDoubleOffShadow, ovkEmboss})),
-        Attribute<AsColor>(Id::Color, "Color", Prop::ShadowColor),
-        Attribute<AsLength>(Id::OffsetX, "OffsetX", Prop::ShadowOffsetX),
-        Attribute<AsLength>(Id::OffsetY, "OffsetY", Prop::ShadowOffsetY),
-        Attribute<AsFlag>(Id::HasLens, "HasLens", Prop::ShadowHasLens),
-        ViewProperty<TComShadowLens>(Id::Lens, "Lens"),
-        Method(Id::Move, "Move", Move),
+        Attribute<AsNumber>(ShadowMember::Type, "Type", Prop::ShadowType,
+                            OneOf({ovkOffShadow, ovkDoubleOffShadow, ovkEmboss})),
+        Attribute<AsColor>(ShadowMember::Color, "Color", Prop::ShadowColor),
+        Attribute<AsLength>(ShadowMember::OffsetX, "OffsetX", Prop::ShadowOffsetX),
+        Attribute<AsLength>(ShadowMember::OffsetY, "OffsetY", Prop::ShadowOffsetY),
+        Attribute<AsFlag>(ShadowMember::HasLens, "HasLens", Prop::ShadowHasLens),
+        ViewProperty<TComShadowLens>(ShadowMember::Lens, "Lens"),
+        Method(ShadowMember::Move, "Move", MoveShadow),
     };
 }
 

@@ -9,8 +9,6 @@
 namespace ovk {
 namespace {
 
-using Id = ShapeMember;
-
 ovkShapeType GetType(TComShape& shape)
 {
     return shape.GetFlag(Prop::IsLink) ? ovkLink : static_cast<ovkShapeType>(shape.GetNumber(Prop::Type));
@@ -23,7 +21,7 @@ void SetName(TComShape& shape, const std::string& name)
         shape.SetShapeProp(Prop::Name, name);
 }
 
-DispatchMember Extent(Id id, const char* name, Prop from, Prop to)
+DispatchMember Extent(ShapeMember id, const char* name, Prop from, Prop to)
 {
     return Property(id, name, [from, to](TComShape& shape) {
         return shape.Bridge().TwipsToUser(Subtract(shape.GetNumber(to), shape.GetNumber(from)));
@@ -58,21 +56,21 @@ ComPtr<TComShape> Duplicate(TComShape& shape)
 DispatchMembers ShapeMembers()
 {
     return {
-        Property(Id::ID, "ID", &TComShape::FirstKey),
-        Property(Id::Name, "Name", TextGetterOf(Prop::Name), SetName),
-        Property(Id::Type, "Type", GetType),
-        Property(Id::ZPos, "ZPos", GetterOf<AsNumber>(Prop::ZOrder)),
-        Extent(Id::Width, "Width", Prop::Left, Prop::Right),
-        Extent(Id::Height, "Height", Prop::Top, Prop::Bottom),
-        Method(Id::SetPos, "SetPos", &TComShape::SetPos),
-        Method(Id::Duplicate, "Duplicate", Duplicate),
-        ViewProperty<TComVertices>(Id::Vertices, "Vertices"),
+        Property(ShapeMember::ID, "ID", &TComShape::FirstKey),
+        Property(ShapeMember::Name, "Name", TextGetterOf(Prop::Name), SetName),
+        Property(ShapeMember::Type, "Type", GetType),
+        Property(ShapeMember::ZPos, "ZPos", GetterOf<AsNumber>(Prop::ZOrder)),
+        Extent(ShapeMember::Width, "Width", Prop::Left, Prop::Right),
+        Extent(ShapeMember::Height, "Height", Prop::Top, Prop::Bottom),
+        Method(ShapeMember::SetPos, "SetPos", &TComShape::SetPos),
+        Method(ShapeMember::Duplicate, "Duplicate", Duplicate),
+        ViewProperty<TComVertices>(ShapeMember::Vertices, "Vertices"),
 
-        Property(Id::IsLink, "IsLink", GetterOf<AsFlag>(Prop::IsLink)),
-        ViewProperty<TComLink>(Id::Connection, "Connection"),
-        Property(Id::Connections, "Connections", GetConnections),
-        Property(Id::PortCount, "PortCount", GetterOf<AsNumber>(Prop::PortCount)),
-        Method(Id::GetPortPosition, "GetPortPosition", GetPortPosition),
+        Property(ShapeMember::IsLink, "IsLink", GetterOf<AsFlag>(Prop::IsLink)),
+        ViewProperty<TComLink>(ShapeMember::Connection, "Connection"),
+        Property(ShapeMember::Connections, "Connections", GetConnections),
+        Property(ShapeMember::PortCount, "PortCount", GetterOf<AsNumber>(Prop::PortCount)),
+        Method(ShapeMember::GetPortPosition, "GetPortPosition", GetPortPosition),
     };
 }
 

@@ -8,8 +8,6 @@
 namespace ovk {
 namespace {
 
-using Id = ShapeMember;
-
 ComPtr<TComShape> Group(TComShapeRange& range)
 {
     const auto exists = [&range](int key) { return range.CheckShapeID(key); };
@@ -34,8 +32,8 @@ void GetBoundingRect(TComShapeRange& range, long& left, long& top, long& right, 
 DispatchMembers RangeMembers()
 {
     return {
-        Method(Id::Group, "Group", Group),
-        Method(Id::GetBoundingRect, "GetBoundingRect", GetBoundingRect),
+        Method(ShapeMember::Group, "Group", Group),
+        Method(ShapeMember::GetBoundingRect, "GetBoundingRect", GetBoundingRect),
     };
 }
 

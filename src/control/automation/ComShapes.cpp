@@ -10,8 +10,6 @@
 namespace ovk {
 namespace {
 
-using Id = ShapesMember;
-
 // The shapes that the argument of Range names, and the last thing that was wrong with it.
 struct TRangeIndex {
     TShapeIDList Keys;
@@ -88,10 +86,10 @@ private:
 DispatchMembers TComShapes::Members()
 {
     return {
-        Method(Id::ItemFromID, "ItemFromID", &TComShapes::ItemFromID),
-        Method(Id::Range, "Range", Range),
-        Operation(Id::SelectAll, "SelectAll", Op::SelectAll),
-        Operation(Id::Delete, "Delete", Op::DeleteAllShapes),
+        Method(ShapesMember::ItemFromID, "ItemFromID", &TComShapes::ItemFromID),
+        Method(ShapesMember::Range, "Range", Range),
+        Operation(ShapesMember::SelectAll, "SelectAll", Op::SelectAll),
+        Operation(ShapesMember::Delete, "Delete", Op::DeleteAllShapes),
     };
 }
 

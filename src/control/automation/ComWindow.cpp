@@ -7,8 +7,6 @@
 namespace ovk {
 namespace {
 
-using Id = WindowMember;
-
 long GetHandle(TComWindow& window)
 {
     const HWND canvas = window.Bridge().GetCanvas();
@@ -30,7 +28,7 @@ void FitTo(TComWindow& window, ovkFitType type)
 }
 
 // A method that converts a point in place.
-DispatchMember Conversion(Id id, const char* name, Op code)
+DispatchMember Conversion(WindowMember id, const char* name, Op code)
 {
     return Method(id, name, [code](TComWindow& window, long& x, long& y) {
         const Point converted = window.Bridge().WindowOp(code, Point{x, y}, Point{});
@@ -42,17 +40,17 @@ DispatchMember Conversion(Id id, const char* name, Op code)
 DispatchMembers WindowMembers()
 {
     return {
-        ChildProperty<TComEnvironment>(Id::Environment, "Environment"),
-        ChildProperty<TComPage>(Id::Page, "Page"),
-        Property(Id::Handle, "hWnd", GetHandle),
-        Attribute<AsLength>(Id::ViewportOriginX, "ViewportOriginX", EnvProp::ViewportOriginX),
-        Attribute<AsLength>(Id::ViewportOriginY, "ViewportOriginY", EnvProp::ViewportOriginY),
-        Method(Id::FitTo, "FitTo", FitTo),
-        Operation(Id::CenterPage, "CenterPage", Op::CenterPage),
-        Conversion(Id::WindowToPage, "WindowToPage", Op::WindowToPage),
-        Conversion(Id::PageToWindow, "PageToWindow", Op::PageToWindow),
-        Conversion(Id::PixelsToUnits, "PixelsToUnits", Op::PixelsToUnits),
-        Conversion(Id::UnitsToPixels, "UnitsToPixels", Op::UnitsToPixels),
+        ChildProperty<TComEnvironment>(WindowMember::Environment, "Environment"),
+        ChildProperty<TComPage>(WindowMember::Page, "Page"),
+        Property(WindowMember::Handle, "hWnd", GetHandle),
+        Attribute<AsLength>(WindowMember::ViewportOriginX, "ViewportOriginX", EnvProp::ViewportOriginX),
+        Attribute<AsLength>(WindowMember::ViewportOriginY, "ViewportOriginY", EnvProp::ViewportOriginY),
+        Method(WindowMember::FitTo, "FitTo", FitTo),
+        Operation(WindowMember::CenterPage, "CenterPage", Op::CenterPage),
+        Conversion(WindowMember::WindowToPage, "WindowToPage", Op::WindowToPage),
+        Conversion(WindowMember::PageToWindow, "PageToWindow", Op::PageToWindow),
+        Conversion(WindowMember::PixelsToUnits, "PixelsToUnits", Op::PixelsToUnits),
+        Conversion(WindowMember::UnitsToPixels, "UnitsToPixels", Op::UnitsToPixels),
     };
 }
 

@@ -10,8 +10,6 @@
 namespace ovk {
 namespace {
 
-using Id = ShapesMember;
-
 // In the host's unit; the shape takes the size of its text as soon as it has one.
 constexpr Size kNewTextSize{100, 20};
 
@@ -119,14 +117,14 @@ ComPtr<TComShape> AddPolygon(TComObject& shapes, int left, int top, int right, i
 DispatchMembers ShapeCreationMembers()
 {
     return {
-        Method(Id::Add, "Add", AddFigure),
-        Method(Id::AddLine, "AddLine", AddLine),
-        Method(Id::AddConnection, "AddConnection", AddConnection),
-        Method(Id::AddText, "AddText", AddText),
-        Method(Id::AddTextBox, "AddTextBox", AddTextBox),
-        Method(Id::AddPicture, "AddPicture", AddPicture),
-        Method(Id::AddPictureFromObj, "AddPictureFromObj", AddPictureFromObj),
-        Method(Id::AddPolygon, "AddPolygon", AddPolygon),
+        Method(ShapesMember::Add, "Add", AddFigure),
+        Method(ShapesMember::AddLine, "AddLine", AddLine),
+        Method(ShapesMember::AddConnection, "AddConnection", AddConnection),
+        Method(ShapesMember::AddText, "AddText", AddText),
+        Method(ShapesMember::AddTextBox, "AddTextBox", AddTextBox),
+        Method(ShapesMember::AddPicture, "AddPicture", AddPicture),
+        Method(ShapesMember::AddPictureFromObj, "AddPictureFromObj", AddPictureFromObj),
+        Method(ShapesMember::AddPolygon, "AddPolygon", AddPolygon),
     };
 }
 

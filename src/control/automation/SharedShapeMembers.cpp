@@ -12,8 +12,6 @@
 namespace ovk {
 namespace {
 
-using Id = ShapeMember;
-
 ComPtr<TComHyperlink> GetHyperlink(TComShapeView& shapes)
 {
     return shapes.GetFlag(Prop::IsHyperlink) ? shapes.MakeView<TComHyperlink>() : nullptr;
@@ -62,7 +60,7 @@ void Ungroup(TComShapeView& shapes, bool /*ungroupAll*/)
 }
 
 // A method that answers True even for shapes to which the code does nothing.
-DispatchMember Reshaping(Id id, const char* name, Prop code)
+DispatchMember Reshaping(ShapeMember id, const char* name, Prop code)
 {
     return Method(id, name, [code](TComShapeView& shapes) {
         shapes.SetShapeProp(code);
@@ -70,7 +68,7 @@ DispatchMember Reshaping(Id id, const char* name, Prop code)
     });
 }
 
-DispatchMember ShapeOperation(Id id, const char* name, Op code)
+DispatchMember ShapeOperation(ShapeMember id, const char* name, Op code)
 {
     return Method(id, name, [code](TComShapeView& shapes) {
         shapes.CheckShapeID(shapes.FirstKey());
@@ -83,43 +81,43 @@ DispatchMember ShapeOperation(Id id, const char* name, Op code)
 DispatchMembers SharedShapeMembers()
 {
     return {
-        Attribute<AsLength>(Id::Left, "Left", Prop::Left),
-        Attribute<AsLength>(Id::Top, "Top", Prop::Top),
-        Attribute<AsLength>(Id::Right, "Right", Prop::Right),
-        Attribute<AsLength>(Id::Bottom, "Bottom", Prop::Bottom),
-        Attribute<AsNumber>(Id::Rotation, "Rotation", Prop::Rotation),
-        Attribute<AsFlag>(Id::IsHidden, "IsHidden", Prop::Hidden),
-        Attribute<AsFlag>(Id::IsFilled, "IsFilled", Prop::Filled),
-        Attribute<AsFlag>(Id::HasLine, "HasLine", Prop::HasLine),
-        Attribute<AsFlag>(Id::HasShadow, "HasShadow", Prop::HasShadow),
-        Attribute<AsFlag>(Id::HasLens, "HasLens", Prop::HasLens),
-        Attribute<AsFlag>(Id::AntiAliasing, "AntiAliasing", Prop::AntiAliasing),
-        Attribute<AsFlag>(Id::IsTextOutline, {"IsTextOutline", "IsOutlineText"}, Prop::IsTextOutline),
-        Attribute<AsColor>(Id::OutlineColor, {"OutlineColor", "OutlineTextColor"}, Prop::OutlineColor),
-        TextAttribute(Id::OutlineText, "OutlineText", Prop::OutlineText),
-        TextAttribute(Id::DataString, "DataString", Prop::DataString),
-        Attribute<AsNumber>(Id::DataInt, "DataInt", Prop::DataInt),
+        Attribute<AsLength>(ShapeMember::Left, "Left", Prop::Left),
+        Attribute<AsLength>(ShapeMember::Top, "Top", Prop::Top),
+        Attribute<AsLength>(ShapeMember::Right, "Right", Prop::Right),
+        Attribute<AsLength>(ShapeMember::Bottom, "Bottom", Prop::Bottom),
+        Attribute<AsNumber>(ShapeMember::Rotation, "Rotation", Prop::Rotation),
+        Attribute<AsFlag>(ShapeMember::IsHidden, "IsHidden", Prop::Hidden),
+        Attribute<AsFlag>(ShapeMember::IsFilled, "IsFilled", Prop::Filled),
+        Attribute<AsFlag>(ShapeMember::HasLine, "HasLine", Prop::HasLine),
+        Attribute<AsFlag>(ShapeMember::HasShadow, "HasShadow", Prop::HasShadow),
+        Attribute<AsFlag>(ShapeMember::HasLens, "HasLens", Prop::HasLens),
+        Attribute<AsFlag>(ShapeMember::AntiAliasing, "AntiAliasing", Prop::AntiAliasing),
+        Attribute<AsFlag>(ShapeMember::IsTextOutline, {"IsTextOutline", "IsOutlineText"}, Prop::IsTextOutline),
+        Attribute<AsColor>(ShapeMember::OutlineColor, {"OutlineColor", "OutlineTextColor"}, Prop::OutlineColor),
+        TextAttribute(ShapeMember::OutlineText, "OutlineText", Prop::OutlineText),
+        TextAttribute(ShapeMember::DataString, "DataString", Prop::DataString),
+        Attribute<AsNumber>(ShapeMember::DataInt, "DataInt", Prop::DataInt),
 
-        ViewProperty<TComFill>(Id::Fill, "Fill"),
-        ViewProperty<TComLine>(Id::Line, "Line"),
-        ViewProperty<TComArrows>(Id::Arrows, "Arrows"),
-        ViewProperty<TComLens>(Id::Lens, "Lens"),
-        ViewProperty<TComShadow>(Id::Shadow, "Shadow"),
-        ViewProperty<TComText>(Id::Text, "Text"),
-        ViewProperty<TComLock>(Id::Lock, "Lock"),
-        Property(Id::Hyperlink, "Hyperlink", GetHyperlink),
-        Method(Id::AddHyperlink, "AddHyperlink", AddHyperlink),
+        ViewProperty<TComFill>(ShapeMember::Fill, "Fill"),
+        ViewProperty<TComLine>(ShapeMember::Line, "Line"),
+        ViewProperty<TComArrows>(ShapeMember::Arrows, "Arrows"),
+        ViewProperty<TComLens>(ShapeMember::Lens, "Lens"),
+        ViewProperty<TComShadow>(ShapeMember::Shadow, "Shadow"),
+        ViewProperty<TComText>(ShapeMember::Text, "Text"),
+        ViewProperty<TComLock>(ShapeMember::Lock, "Lock"),
+        Property(ShapeMember::Hyperlink, "Hyperlink", GetHyperlink),
+        Method(ShapeMember::AddHyperlink, "AddHyperlink", AddHyperlink),
 
-        Method(Id::Move, "Move", Move),
-        Method(Id::Rotate, "Rotate", Rotate),
-        Method(Id::RotateAroundPoint, "RotateAroundPoint", RotateAroundPoint),
-        Reshaping(Id::ConvertToPolygon, "ConvertToPolygon", Prop::ConvertToFreeform),
-        Reshaping(Id::RecalculateHeight, "RecalculateHeight", Prop::GrowToFitText),
-        Method(Id::ZOrder, "ZOrder", ZOrder),
-        Method(Id::Ungroup, "Ungroup", Ungroup),
-        ShapeOperation(Id::Delete, "Delete", Op::DeleteShapes),
-        ShapeOperation(Id::Select, "Select", Op::Select),
-        ShapeOperation(Id::AddToSelection, "AddToSelection", Op::AddToSelection),
+        Method(ShapeMember::Move, "Move", Move),
+        Method(ShapeMember::Rotate, "Rotate", Rotate),
+        Method(ShapeMember::RotateAroundPoint, "RotateAroundPoint", RotateAroundPoint),
+        Reshaping(ShapeMember::ConvertToPolygon, "ConvertToPolygon", Prop::ConvertToFreeform),
+        Reshaping(ShapeMember::RecalculateHeight, "RecalculateHeight", Prop::GrowToFitText),
+        Method(ShapeMember::ZOrder, "ZOrder", ZOrder),
+        Method(ShapeMember::Ungroup, "Ungroup", Ungroup),
+        ShapeOperation(ShapeMember::Delete, "Delete", Op::DeleteShapes),
+        ShapeOperation(ShapeMember::Select, "Select", Op::Select),
+        ShapeOperation(ShapeMember::AddToSelection, "AddToSelection", Op::AddToSelection),
     };
 }
 

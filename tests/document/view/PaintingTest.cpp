@@ -1,5 +1,6 @@
 #include "support/DocumentFixture.h"
 #include "support/GdiHandles.h"
+#include "support/TestCanvas.h"
 
 #include <gmock/gmock.h>
 
@@ -8,9 +9,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBackground = RGB(192, 192, 192);
 constexpr COLORREF kShadow = RGB(128, 128, 128);
 

@@ -77,7 +77,6 @@ TEST_F(Rulers, TicksStandOnTheEdgeThatFacesTheCanvas)
 
 TEST_F(Rulers, TheHairLineFollowsTheMouseOverTheCanvas)
 {
-    constexpr COLORREF kRed = RGB(255, 0, 0);
     SetCursorPos(118, 218);
     Horizontal.SetHairLine({.Shown = true, .Color = kRed, .Length = 10, .Width = 3});
     Horizontal.SetHairLine({.Shown = true, .Color = kRed, .Length = -1, .Width = -1});

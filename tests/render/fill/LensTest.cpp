@@ -8,7 +8,7 @@
 namespace ovk::test {
 namespace {
 
-const Rect kBox(10, 10, 90, 50);
+const Rect kLens(10, 10, 90, 50);
 constexpr COLORREF kPaper = RGB(201, 100, 11); // its level of gray is 120
 
 TEST(Lens, FiltersWhatLiesInsideTheOutline)
@@ -35,7 +35,7 @@ TEST(Lens, FiltersWhatLiesInsideTheOutline)
         SCOPED_TRACE(each.Type);
         TestCanvas canvas;
         canvas.Clear(kPaper);
-        const auto shape = LensBox(kBox, static_cast<ovkLensType>(each.Type), each.Percent);
+        const auto shape = LensBox(kLens, static_cast<ovkLensType>(each.Type), each.Percent);
         shape->Type = ovkEllipse;
         shape->Draw(canvas.Context);
         EXPECT_EQ(canvas.At(50, 30), each.Expected);
@@ -68,7 +68,7 @@ TEST(Lens, IsRecordedAsWhatItShows)
 {
     TShapeList shapes;
     shapes.Append(FilledBox({0, 0, 50, 100}, ovkSolidColor));
-    shapes.Append(LensBox(kBox, ovkInvert));
+    shapes.Append(LensBox(kLens, ovkInvert));
     const TestCanvas canvas;
     const auto record = [&](HDC dc) { RecordShapes(shapes, canvas.Context.Into(dc), kPureYellow); };
     RecordMetafile({100, 100}, record).Play(canvas, canvas.GetRect());
@@ -82,9 +82,9 @@ TEST(Lens, DoesNotBlotOutADeviceThatCannotBeRead)
 {
     TestCanvas canvas;
     canvas.Context.FullScaleMode = canvas.Context.DirectToDevice = true;
-    LensBox(kBox, ovkInvert)->Draw(canvas.Context);
+    LensBox(kLens, ovkInvert)->Draw(canvas.Context);
     EXPECT_EQ(canvas.InkCount(), 0);
-    LensBox(kBox, ovkTransparency)->Draw(canvas.Context);
+    LensBox(kLens, ovkTransparency)->Draw(canvas.Context);
     EXPECT_EQ(canvas.Count(kPureRed), 80 * 40);
 }
 
