@@ -52,8 +52,8 @@ HGLOBAL WriteToBlob(const Object& control)
 Drawing::Drawing(HWND owner, Object control)
     : Control(std::move(control)), owner_(owner), blank_(WriteToBlob(Control), GlobalFree)
 {
-    Adjust("RulerMeasurementUnits", ovkUnitsCentimeter);
-    Control.Set("Modified", false);
+    // Optimized scrolling would hide the handles until the next repaint.
+    Control.Set("RulerMeasurementUnits", ovkUnitsCentimeter).Set("OptimizedScrolling", false).Set("Modified", false);
 }
 
 std::string Drawing::Name() const

@@ -84,6 +84,7 @@ Editor::Editor(HWND window)
     container_.Listen([this](DISPID event, const std::vector<VARIANT>& arguments) {
         ShowingErrors(window_, [&] { OnEvent(event, arguments); });
     });
+    container_.Focus();
     ShowState();
 }
 
@@ -132,6 +133,7 @@ void Editor::OnEvent(DISPID event, const std::vector<VARIANT>& arguments)
     case kModified:
     case kSelectionChanged:
     case kSelectionResized:
+    case DISPID_MOUSEUP:
         PostMessageA(window_, kShowState, 0, 0);
         break;
     case kShapeAdded: // fProgramatically, lShapeID
@@ -180,9 +182,14 @@ void Editor::ShowState()
     SetPane(statusBar_, kZoomPane, drawing_.Control.Get("Zoom").Text() + "%");
 }
 
+// WindowToPage would do this in one call, but is right at 100 % only.
 void Editor::ShowPointer(long x, long y)
 {
-    drawing_.Control["ActiveWindow"].Call("WindowToPage", {&x, &y});
+    const Object view = drawing_.Control["ActiveWindow"];
+    const Object page = view["Page"];
+    view.Call("PixelsToUnits", {&x, &y});
+    x += view.Get("ViewportOriginX").Number() - page.Get("OriginX").Number();
+    y += view.Get("ViewportOriginY").Number() - page.Get("OriginY").Number();
     SetPane(statusBar_, kPointerPane, std::to_string(x) + ", " + std::to_string(y) + " mm");
 }
 

@@ -49,10 +49,10 @@ int Run(HINSTANCE instance, int show)
 {
     InitCommonControls();
     const HWND window = CreateMainWindow(instance);
+    ShowWindow(window, show);
     ShowingErrors(window, [&] { editor = std::make_unique<Editor>(window); });
     if (!editor)
         return EXIT_FAILURE;
-    ShowWindow(window, show);
     RunMessageLoop();
     editor.reset();
     return EXIT_SUCCESS;

@@ -82,6 +82,15 @@ TEST(PlainText, AWiderShapeStretchesTheFont)
     EXPECT_NEAR(wide.Height(), normal.Height(), 1);
 }
 
+TEST(PlainText, StretchedTextStaysInItsRectangle)
+{
+    const auto shape = Text("HHHHHHHHHHHHHHHH");
+    for (int right = 200; right < 280; right += 7) {
+        shape->SetRect(Twips(20, 70, right, 115));
+        EXPECT_LE(InkOf(*shape).right, right + 1);
+    }
+}
+
 TEST(PlainText, FlipsAndTurnsMoveTheCornerOfAnL)
 {
     const struct {

@@ -2,6 +2,8 @@
 
 #include "model/PlaneGeometry.h"
 
+#include <numeric>
+
 namespace ovk {
 namespace {
 
@@ -20,16 +22,34 @@ Font MakeFont(LOGFONTA font)
     return Font(CreateFontIndirectA(&font));
 }
 
-void PutText(HDC dc, Point at, std::string_view text)
+// The distances from each character to the next that make the text fit; empty when it does as it is.
+std::vector<int> AdvancesWithin(HDC dc, std::string_view text, int room)
 {
-    TextOutA(dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
+    if (room == INT_MAX)
+        return {};
+    std::vector<int> ends(text.size());
+    Size extent{};
+    GetTextExtentExPointA(dc, text.data(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &extent);
+    if (extent.cx <= room)
+        return {};
+    for (int& end : ends)
+        end = MulDiv(end, room, extent.cx);
+    std::adjacent_difference(ends.begin(), ends.end(), ends.begin(), Subtract);
+    return ends;
 }
 
-void PutTextIntoPath(HDC dc, Point at, std::string_view text)
+void PutText(HDC dc, Point at, std::string_view text, int room)
+{
+    const std::vector<int> advances = AdvancesWithin(dc, text, room);
+    ExtTextOutA(dc, at.x, at.y, 0, nullptr, text.data(), static_cast<UINT>(text.size()),
+                advances.empty() ? nullptr : advances.data());
+}
+
+void PutTextIntoPath(HDC dc, Point at, std::string_view text, int room)
 {
     const int mode = SetBkMode(dc, TRANSPARENT);
     BeginPath(dc);
-    PutText(dc, at, text);
+    PutText(dc, at, text, room);
     EndPath(dc);
     SetBkMode(dc, mode);
 }
@@ -84,22 +104,22 @@ Size TextWriter::Extent(std::string_view text) const
     return extent;
 }
 
-void TextWriter::Write(Point at, std::string_view text) const
+void TextWriter::Write(Point at, std::string_view text, int room) const
 {
     if (!isHuge_)
-        return PutText(dc_, at, text);
+        return PutText(dc_, at, text, room);
 
     const Brush ink = Brush::Solid(GetTextColor(dc_));
     const SavedDC saved(dc_);
     SelectObject(dc_, ink);
     SetPolyFillMode(dc_, WINDING);
-    PutTextIntoPath(dc_, at, text);
+    PutTextIntoPath(dc_, at, text, room);
     FillPath(dc_);
 }
 
-Path TextWriter::Trace(Point at, std::string_view text) const
+Path TextWriter::Trace(Point at, std::string_view text, int room) const
 {
-    PutTextIntoPath(dc_, at, text);
+    PutTextIntoPath(dc_, at, text, room);
     FlattenPath(dc_);
     return GetPathPoints(dc_);
 }

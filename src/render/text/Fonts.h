@@ -23,10 +23,10 @@ public:
 
     TEXTMETRICA Metrics() const;
     Size Extent(std::string_view text) const;
-    // In the context's text colour, background mode and alignment.
-    void Write(Point at, std::string_view text) const;
+    // In the context's text colour, background mode and alignment. Text wider than `room` is set closer.
+    void Write(Point at, std::string_view text, int room = INT_MAX) const;
     // The flattened outlines of the glyphs, without their background.
-    Path Trace(Point at, std::string_view text) const;
+    Path Trace(Point at, std::string_view text, int room = INT_MAX) const;
 
 private:
     HDC dc_;

@@ -18,6 +18,12 @@ LOGFONTA DescribeStretchedFont(const TShape& shape, const TViewState& view)
     return font;
 }
 
+// A font's width is a whole number of device units, so the stretched text may still be several percent too wide.
+int RoomForText(const TShape& shape, const TViewState& view)
+{
+    return Abs(view.LogicalToDevice(shape.GetAbsoluteRect().Width()));
+}
+
 // Until the context is restored, what is drawn into the frame is mirrored within it and then turned.
 void MirrorAndTurn(HDC dc, const TShape& shape, const Rect& frame, Point center)
 {
@@ -50,23 +56,24 @@ void DrawPlainText(const TShape& shape, const TDrawContext& context)
     const Point center = view.LogicalToDevicePoint(shape.GetRotationCenter());
     const Point baseline =
         frame.TopLeft() + Point{view.LogicalToDevice(shape.TextOffset), TextProbe(font).Metrics().tmAscent};
+    const int room = RoomForText(shape, view);
 
     const SavedDC saved(context.DC);
     SetBkMode(context.DC, TRANSPARENT);
     SetTextAlign(context.DC, TA_BASELINE);
     if (shape.IsFlippedH() || shape.IsFlippedV()) {
         MirrorAndTurn(context.DC, shape, frame, center);
-        TextWriter(context.DC, font).Write(baseline, shape.PlainText);
+        TextWriter(context.DC, font).Write(baseline, shape.PlainText, room);
     } else {
         const int angle = shape.GetTotalAngle();
-        TextWriter(context.DC, Turned(font, angle)).Write(RotatePoint(baseline, center, angle), shape.PlainText);
+        TextWriter(context.DC, Turned(font, angle)).Write(RotatePoint(baseline, center, angle), shape.PlainText, room);
     }
 }
 
 Path TraceGlyphOutlines(const TShape& shape, const TViewState& view, Point origin)
 {
     // Traced at the device's corner and moved afterwards, since paths cannot reach far from it.
-    Path path = TextProbe(DescribeStretchedFont(shape, view)).Trace({}, shape.PlainText);
+    Path path = TextProbe(DescribeStretchedFont(shape, view)).Trace({}, shape.PlainText, RoomForText(shape, view));
     for (Point& point : path.Points)
         point = origin + Point{view.DeviceToLogical(point.x), view.DeviceToLogical(point.y)};
     return path;
