@@ -125,7 +125,11 @@ TemporaryFile TemporaryFile::Beside(const std::string& target)
 TemporaryFile::TemporaryFile(const std::string& folder)
 {
     char path[MAX_PATH];
-    Check(GetTempFileNameA(folder.c_str(), "ovt", 0, path) != 0);
+    if (!GetTempFileNameA(folder.c_str(), "ovt", 0, path)) {
+        // Hosts expect the code that creating their own file in a missing folder would give.
+        const DWORD code = GetLastError();
+        throw FileError(code == ERROR_DIRECTORY ? ERROR_PATH_NOT_FOUND : code);
+    }
     path_ = path;
 }
 
