@@ -55,8 +55,10 @@ void CLineDlg::OnInitDialog()
     SendToItem(IDC_WEIGHT, EM_LIMITTEXT, kWeightDigits);
     SendToItem(IDC_WEIGHT_SPIN, UDM_SETRANGE32, 0, kMaxWeight);
     SendToItem(IDC_WEIGHT_SPIN, UDM_SETPOS, 0, weight_);
-    const TDashButton* button = FindDashButton(&TDashButton::Dash, dash_);
-    SetChecked(button ? button->ID : IDC_DASH_SOLID, true);
+    // Clearing the others also takes their tab stops away.
+    const TDashButton* current = FindDashButton(&TDashButton::Dash, dash_);
+    for (const TDashButton& button : kDashButtons)
+        SetChecked(button.ID, button.ID == (current ? current->ID : IDC_DASH_SOLID));
 
     preview_.Attach(Item(IDC_PREVIEW));
     preview_.Sample.Type = ovkLine;

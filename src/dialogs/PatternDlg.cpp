@@ -19,7 +19,9 @@ CPatternDlg::CPatternDlg()
 
 void CPatternDlg::ReadFrom(const TShape& shape)
 {
-    noFill_ = !shape.Filled;
+    if (shape.FillType == ovkPattern && shape.FillPicture.GetDib())
+        currentPattern_ = *shape.FillPicture.GetDib();
+    noFill_ = hadNoFill_ = !shape.Filled;
     solid_ = shape.FillType == ovkSolidColor;
     foreground_.SetColor(shape.FillColor);
     background_.SetColor(shape.FillBackColor);
@@ -28,21 +30,30 @@ void CPatternDlg::ReadFrom(const TShape& shape)
 TShapeChanges CPatternDlg::GetChanges() const
 {
     const TShapeChange foreground{Prop::FillColor, foreground_.GetColor()};
-    const TShapeChange background{Prop::FillBackColor, background_.GetColor()};
     if (noFill_)
         return {{Prop::Filled, false}};
     if (solid_)
         return {{Prop::FillType, ovkSolidColor}, {Prop::Filled, true}, foreground};
-    // Without a new pattern, the shapes keep the fill that they have.
     if (picker_.GetSelectedIndex() == kNone)
-        return colorChosen_ ? TShapeChanges{foreground, background} : TShapeChanges{};
+        return GetChangesToCurrentFill();
     return {{Prop::FillType, ovkPattern},
             {Prop::Filled, true},
             {Prop::FillPicture, TPictureValue(picker_.GetSelectedItem())},
             foreground,
-            background,
+            {Prop::FillBackColor, background_.GetColor()},
             {Prop::HasLens, false},
             {Prop::Pattern, picker_.GetSelectedIndex() + 1}};
+}
+
+// Without a new pattern, only what the user has touched is applied.
+TShapeChanges CPatternDlg::GetChangesToCurrentFill() const
+{
+    TShapeChanges changes;
+    if (colorChosen_)
+        changes = {{Prop::FillColor, foreground_.GetColor()}, {Prop::FillBackColor, background_.GetColor()}};
+    if (hadNoFill_)
+        changes.push_back({Prop::Filled, true});
+    return changes;
 }
 
 void CPatternDlg::OnInitDialog()
@@ -74,7 +85,7 @@ void CPatternDlg::Refresh()
     picker_.SelectionVisible = patterned;
     picker_.Invalidate();
 
-    sample_.Picture = picker_.GetSelectedItem();
+    sample_.Picture = picker_.GetSelectedIndex() == kNone ? currentPattern_ : picker_.GetSelectedItem();
     sample_.Colors = picker_.Colors;
     sample_.NoFill = noFill_;
     sample_.Solid = solid_;

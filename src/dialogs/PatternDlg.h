@@ -18,6 +18,10 @@ private:
     void OnControlUsed(int id, int notification) override;
     void Refresh() override;
 
+    TShapeChanges GetChangesToCurrentFill() const;
+
+    TDib currentPattern_; // the sample until another is picked
+    bool hadNoFill_ = false;
     bool noFill_ = false;
     bool solid_ = false;
     bool colorChosen_ = false;
