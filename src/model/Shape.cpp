@@ -52,7 +52,7 @@ TShape::TShape(const TShape& source) : TShapeState(source)
     Host = source.GetTopGroup().Host;
     Changed = true;
     Edited = true;
-    Tracker = {}; // or the mouse would find handles where those of the source were drawn
+    Tracker.ForgetHandles(); // or the mouse would find handles where those of the source were drawn
 
     ResetAttributesOutOfRange(*this);
     Spare = SpareForCopy(Spare, Type == ovkFreeform);

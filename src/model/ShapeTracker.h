@@ -34,6 +34,8 @@ public:
     // Against the handles as they were last drawn.
     Handle HitTest(const TShape& owner, Point point) const;
     void Serialize(Archive& ar);
+    // A copy is drawn elsewhere, so the handles of the last drawing no longer apply; the version stays.
+    void ForgetHandles() { rect_ = {}; }
 
     // Defined with the rendering.
     void DrawHandles(const TShape& owner, HDC dc);
