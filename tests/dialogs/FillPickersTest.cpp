@@ -130,7 +130,7 @@ TEST_F(FillPickers, TheHostsTexturesReplaceTheBuiltInOnesUnlessTheyWentBad)
         dialog.OK();
     });
     const TestCanvas picture(200, 200);
-    Control.Call("DrawShapeToHDC", HandleToLong(picture), 0, 0);
+    Control.Call("DrawShapeToHDC", HandleToLong(static_cast<HDC>(picture)), 0, 0);
     EXPECT_EQ(picture.At(60, 30), RGB(110, 0, 0));
 }
 

@@ -169,7 +169,7 @@ TEST_F(TextDialogs, PassingThroughTheSizeBoxChangesNoSize)
 TEST_F(TextDialogs, TheContextMenuGreysCopyWithoutASelection)
 {
     static UINT copyState;
-    const TIMERPROC readAndClose = [](HWND, UINT, UINT_PTR timer, DWORD) {
+    const TIMERPROC readAndClose = [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
         const LRESULT menu = SendMessageA(FindWindowA("#32768", nullptr), MN_GETHMENU, 0, 0);
         copyState = GetMenuState(reinterpret_cast<HMENU>(menu), ID_TEXT_COPY, MF_BYCOMMAND);
         KillTimer(nullptr, timer);
