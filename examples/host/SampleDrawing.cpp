@@ -34,7 +34,7 @@ struct Step {
 
 Object Add(const Object& shapes, ovkShapeType type, const RECT& box)
 {
-    const Object shape = shapes.Call("Add", {type, box.left, box.top, box.right, box.bottom});
+    Object shape = shapes.Call("Add", {type, box.left, box.top, box.right, box.bottom});
     shape["Line"].Set("Color", kNavy).Set("Width", 1);
     return shape;
 }
@@ -51,7 +51,7 @@ void CastShadow(const Object& shape)
 
 Object AddLabel(const Object& shapes, const char* text, POINT at, int size, COLORREF color)
 {
-    const Object label = shapes.Call("AddText", {text, at.x, at.y});
+    Object label = shapes.Call("AddText", {text, at.x, at.y});
     label["Text"]["Font"].Set("Name", "Arial").Set("Size", size);
     label["Fill"].Set("Color", color);
     return label;
@@ -95,7 +95,7 @@ long PortNear(const Object& shape, POINT point)
 
 Object Connect(const Object& shapes, const Step& from, POINT start, const Step& to, POINT end)
 {
-    const Object link = shapes.Call("AddConnection", {from.Shape.Get("ID"), to.Shape.Get("ID")});
+    Object link = shapes.Call("AddConnection", {from.Shape.Get("ID"), to.Shape.Get("ID")});
     const Object ends = link["Connection"];
     ends.Call("SourceConnect", {from.Shape.Get("ID"), PortNear(from.Shape, start)});
     ends.Call("DestinationConnect", {to.Shape.Get("ID"), PortNear(to.Shape, end)});

@@ -130,7 +130,7 @@ void TColorPopup::CreateToolTips()
     const HWND tips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 0, 0, Handle(), nullptr,
                                       ModuleInstance(), nullptr);
     for (int i = 0; i < kCellCount; ++i) {
-        TTTOOLINFOA tool{TTTOOLINFOA_V1_SIZE, TTF_SUBCLASS, Handle(), static_cast<UINT_PTR>(i)};
+        TTTOOLINFOA tool{static_cast<UINT>(TTTOOLINFOA_V1_SIZE), TTF_SUBCLASS, Handle(), static_cast<UINT_PTR>(i)};
         tool.rect = items_[firstCell_ + i].Bounds;
         tool.lpszText = const_cast<char*>(kNamedColors[i].Name);
         SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));

@@ -57,6 +57,7 @@ void Filter(TDib& dib, const TShape& shape)
 void ApplyTransparency(const TShape& shape, const TDrawContext& context, const std::vector<Rect>& pieces)
 {
     std::vector<TDib> backgrounds;
+    backgrounds.reserve(pieces.size());
     for (const Rect& piece : pieces)
         backgrounds.push_back(Capture(context.DC, piece, kBlendBitCount));
 
