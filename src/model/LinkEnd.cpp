@@ -47,6 +47,9 @@ int TLinkEnd::GetAngle()
 
 bool TLinkEnd::Attach(TPortRef port)
 {
+    // The connector's own ports would move with every route that they gave it.
+    if (port.Key == OwnerKey && OwnerKey != kNone)
+        return false;
     const std::optional<Point> position = Document ? Document->GetPortPoint(port) : std::nullopt;
     if (!position)
         return false;

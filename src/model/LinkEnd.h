@@ -20,7 +20,7 @@ struct TLinkEnd {
     // An end whose port is gone becomes free where it last was.
     Point ResolvePosition();
     int GetAngle();
-    // False, and nothing changes, when the document does not know the port.
+    // False, and nothing changes, when the document does not know the port or it is the connector's own.
     bool Attach(TPortRef port);
     // Snaps to a port nearby unless `free` is set.
     void SetPoint(Point point, bool free);

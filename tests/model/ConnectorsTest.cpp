@@ -70,6 +70,19 @@ TEST_F(Connectors, AnEndIsFreedWhereItWasWhenItsShapeOrPortGoes)
     EXPECT_FALSE(link_.DestinationEnd->Attach({2, kLeft}));
 }
 
+// Its own ports lie on its route, which moves with them.
+TEST_F(Connectors, AnEndNeverHangsOnItsOwnConnector)
+{
+    EXPECT_FALSE(link_.SetProperty(Prop::ConnectSource, TPortRef{link_.Key, 1}));
+    EXPECT_EQ(link_.SourceEnd->Target, (TPortRef{1, kRight}));
+
+    // As a record may have it.
+    TShape& loop = Link({4, 1}, {2, kLeft});
+    EXPECT_EQ(loop.Key, 4);
+    EXPECT_FALSE(loop.SourceEnd->IsAttached());
+    EXPECT_EQ(RouteOf(loop).back(), (Point{4000, 2500}));
+}
+
 TEST_F(Connectors, ADraggedEndSnapsWithinTwentyPixels)
 {
     const struct {

@@ -82,6 +82,36 @@ TEST(ShapeRecord, ANewRectangleIsStoredByteForByte)
     EXPECT_EQ(stored, ShapeListRecord({ShapeRecord()}));
 }
 
+TEST(ShapeRecord, AStringsLengthTakesOneThreeOrSevenBytes)
+{
+    const struct {
+        std::size_t Length;
+        Bytes Prefix;
+    } cases[] = {
+        {0, {0x00}},
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {65533, {0xFF, 0xFD, 0xFF}},
+        {65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+        {70000, {0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+    };
+    for (const auto& [length, prefix] : cases) {
+        SCOPED_TRACE(length);
+        std::string text(length, 't');
+        Archive out;
+        out& text;
+        const Bytes& stored = out.Stored();
+        ASSERT_EQ(stored.size(), prefix.size() + length);
+        EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), stored.begin()));
+
+        Archive in(stored);
+        std::string loaded;
+        in& loaded;
+        EXPECT_EQ(loaded, text);
+        EXPECT_EQ(in.Remaining(), 0u);
+    }
+}
+
 // Setting the code changes that field alone, and loading the field gives the code that value.
 void ExpectCodeIsField(int code, const std::string& field, const auto& value)
 {
