@@ -125,6 +125,18 @@ TEST_F(Printing, ShapesComeOutWhereTheyAreOnThePageDirectlyAndThroughABitmap)
     }
 }
 
+TEST_F(Printing, TheJobIsNamedAfterTheContainersCaption)
+{
+    AddBox(1, 2, kRed);
+    const std::pair<const char*, const char*> cases[] = {{"", "Draw"}, {"Plan of the hall", "Plan of the hall"}};
+    for (const auto& [caption, name] : cases) {
+        SetWindowTextA(form.Frame(), caption);
+        ASSERT_EQ(form.Control.Call("PrintDocument", false), true);
+        EXPECT_THAT(AsText(ReadFileBytes("job.ps")), testing::HasSubstr(std::string("%%Title: ") + name + "\n"));
+        std::filesystem::remove("job.ps");
+    }
+}
+
 TEST_F(Printing, TheDialogsChoiceOfTheSelectionHoldsForOnePrint)
 {
     AddBox(1, 2, kRed);
