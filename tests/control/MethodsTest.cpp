@@ -198,6 +198,23 @@ TEST_F(Methods, EditTheSelection)
     EXPECT_EQ(ShapeCount(), 3);
 }
 
+TEST_F(Methods, ClipboardMethodsSayWhetherTheyDidItAndCutKeepsWhatItCouldNotCopy)
+{
+    AddRedBox();
+    Shapes().Call("SelectAll");
+    ASSERT_EQ(control.Call("Copy"), true);
+
+    ASSERT_TRUE(OpenClipboard(form.Frame())); // as another program would hold it
+    for (const char* method : {"Copy", "Cut", "Paste"})
+        EXPECT_EQ(control.Call(method), false) << method;
+    CloseClipboard();
+    EXPECT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(control.Call("CanUndo"), false);
+
+    EXPECT_EQ(control.Call("Cut"), true);
+    EXPECT_EQ(ShapeCount(), 0);
+}
+
 TEST_F(Methods, DrawIntoTheHostsDeviceContext)
 {
     AddRedBox();

@@ -1,6 +1,7 @@
 #include "imaging/Dib.h"
 #include "platform/File.h"
 #include "support/Container.h"
+#include "support/GdiHandles.h"
 #include "support/ModalDialogs.h"
 #include "support/Programs.h"
 #include "support/TestCanvas.h"
@@ -31,14 +32,14 @@ constexpr char kPrinterDescription[] = R"(*PPD-Adobe: "4.3"
 *PaperDimension A5/A5: "420 595"
 )";
 
-// The default printer while this lives: PostScript, into the file "job.ps".
+// The default printer while this lives: PostScript, into a file of the working directory.
 class FilePrinter {
 public:
-    FilePrinter()
+    explicit FilePrinter(const char* file = "job.ps")
     {
         WriteFileBytes("printer.ppd", AsBytes(kPrinterDescription));
         std::string description = std::filesystem::absolute("printer.ppd").string();
-        std::string port = RunUnixTool("printf %s \"$PWD/job.ps\"").Output;
+        std::string port = RunUnixTool(std::string("printf %s \"$PWD/") + file + "\"").Output;
         port.erase(port.find_last_not_of('\n') + 1);
         char name[] = "Test printer";
         char driverFile[] = "wineps.drv";
@@ -98,6 +99,29 @@ protected:
     Container form;
 };
 
+TEST(PrintingIntoAMissingFolder, FailsWithoutLeavingAnythingBehindAndThenWorks)
+{
+    std::filesystem::remove_all("later");
+    const FilePrinter printer("later/job.ps");
+    const Container form;
+    form.Control.Get("ActivePage").Get("Shapes").Call("Add", 1, 100, 100, 2000, 2000);
+    const auto print = [&](bool showDialog) { return form.Control.Call("PrintDocument", showDialog); };
+
+    // Without the dialog, each job has a printer context of its own.
+    const auto fails = [&] { EXPECT_EQ(ErrorOf([&] { print(false); }), kPrintingError); };
+    fails();
+    const auto before = LiveGdiHandles();
+    fails();
+    EXPECT_EQ(LiveGdiHandles(), before);
+
+    // With it, the control keeps the context from one job to the next.
+    const DialogUser confirms([](HWND dialog) { PressButton(dialog, IDOK); });
+    EXPECT_EQ(ErrorOf([&] { print(true); }), kPrintingError);
+    std::filesystem::create_directory("later");
+    ASSERT_EQ(print(true), true);
+    EXPECT_TRUE(std::filesystem::exists("later/job.ps"));
+}
+
 TEST(PrintingWithoutAPrinter, Fails)
 {
     const Container form;
@@ -122,6 +146,18 @@ TEST_F(Printing, ShapesComeOutWhereTheyAreOnThePageDirectlyAndThroughABitmap)
         const Rect ink = sheet->InkBounds();
         EXPECT_EQ(IntersectRectOrEmpty(ink, {9, 19, 32, 32}), ink);
         EXPECT_GE(ink.Width(), 19);
+    }
+}
+
+TEST_F(Printing, TheJobIsNamedAfterTheContainersCaption)
+{
+    AddBox(1, 2, kRed);
+    const std::pair<const char*, const char*> cases[] = {{"", "Draw"}, {"Plan of the hall", "Plan of the hall"}};
+    for (const auto& [caption, name] : cases) {
+        SetWindowTextA(form.Frame(), caption);
+        ASSERT_EQ(form.Control.Call("PrintDocument", false), true);
+        EXPECT_THAT(AsText(ReadFileBytes("job.ps")), testing::HasSubstr(std::string("%%Title: ") + name + "\n"));
+        std::filesystem::remove("job.ps");
     }
 }
 

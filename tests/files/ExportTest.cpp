@@ -149,6 +149,22 @@ TEST_F(Export, TheImageMapListsFilledShapesAndHotSpotsTopmostFirst)
                      "coords=\"10,10,50,10,50,30,10,30,10,10\">\r\n</MAP>");
 }
 
+TEST_F(Export, TheImageMapTurnsShapesInTwipsBeforeScalingAndFlipsThemAsDrawn)
+{
+    const int turned = AddBox({0, 0, 1440, 720});
+    Doc.SetShapeProp({turned}, Prop::Rotation, 90);
+    const int flipped = AddBox({0, 0, 1440, 720}, kRed, ovkRightTriangle);
+    Doc.SetShapeProp({flipped}, Prop::FlipH, 1);
+
+    // Twice as many pixels down as across, so turning after scaling would give another shape.
+    ASSERT_TRUE(Doc.WriteImageMap("map.html", "m", {100, 200}, {0, 0, 1440, 1440}));
+    EXPECT_EQ(AsText(ReadFileBytes("map.html")),
+              "<MAP name=\"m\" >\r\n"
+              "<AREA nohref                shape=\"poly\"  coords=\"100,100,0,100,100,0,100,100\">\r\n"
+              "<AREA nohref                shape=\"poly\"  coords=\"25,150,25,-50,75,-50,75,150,25,150\">\r\n"
+              "</MAP>");
+}
+
 TEST_F(Export, TheImageMapEscapesTextsAndLooksIntoGroups)
 {
     const TShapeIDList members = AddRow(2);
