@@ -230,7 +230,11 @@ void CRTFEditorDlg::UpdateControls()
         return;
     const CHARFORMATA format = GetCharFormat();
     color_.SetColor(format.crTextColor);
-    SendToItem(IDC_FONT_FACE, CB_SELECTSTRING, -1, ToLParam(format.szFaceName));
+    // No face for mixed faces or one that is not listed: an empty name would find the first item, and a failed
+    // search would leave the last face up.
+    if (!(format.dwMask & CFM_FACE) ||
+        SendToItem(IDC_FONT_FACE, CB_SELECTSTRING, -1, ToLParam(format.szFaceName)) == CB_ERR)
+        SendToItem(IDC_FONT_FACE, CB_SETCURSEL, -1);
 
     // Leaving the box applies what it shows, so it shows the size itself, listed or not, and nothing for mixed sizes.
     const std::string size = format.dwMask & CFM_SIZE ? std::to_string(format.yHeight / kTwipsPerPoint) : "";

@@ -61,10 +61,15 @@ void CShadowDlg::OnInitDialog()
     ApplyChanges(preview_.Sample, ShadeChanges(kSampleRed, kSampleYellow, kSampleShadeAngle));
 }
 
+// The sliders move in whole pixels, so an offset is taken from its slider only once that has been moved.
 void CShadowDlg::OnControlUsed(int id, int notification)
 {
     if (id == IDC_COLOR && notification == CBN_SELENDOK)
         colorChosen_ = true;
+    else if (id == IDC_OFFSET_X)
+        offset_.x = SliderPosition(IDC_OFFSET_X) * TwipsPerStep();
+    else if (id == IDC_OFFSET_Y)
+        offset_.y = SliderPosition(IDC_OFFSET_Y) * TwipsPerStep();
     ReadControls();
 }
 
@@ -72,7 +77,6 @@ void CShadowDlg::ReadControls()
 {
     hasShadow_ = !IsChecked(IDC_NO_SHADOW);
     type_ = kTypes[std::max(SelectedItem(IDC_SHADOW_TYPE), 0)];
-    offset_ = {SliderPosition(IDC_OFFSET_X) * TwipsPerStep(), SliderPosition(IDC_OFFSET_Y) * TwipsPerStep()};
 }
 
 void CShadowDlg::Refresh()

@@ -153,15 +153,15 @@ TEST_F(PropertyDialogs, EmbossingRemovesTheOutlineAndEachShapeKeepsItsShadowColo
     const Client first = AddSelected();
     const Client second = AddSelected();
     first.Get("Shadow").Set("Color", kPureRed);
-    first.Get("Shadow").Set("OffsetX", 150);
-    first.Get("Shadow").Set("OffsetY", -30);
+    first.Get("Shadow").Set("OffsetX", 100);   // between two steps of the slider
+    first.Get("Shadow").Set("OffsetY", -5000); // beyond its end
     second.Get("Shadow").Set("Color", kPureBlue);
     Open("ShadowDlg", [](const OpenDialog& dialog) {
         dialog.Choose(IDC_SHADOW_TYPE, 2);
         dialog.OK();
     });
-    EXPECT_EQ(Read(first.Get("Shadow"), kShadow), (Numbers{ovkEmboss, kPureRed, 150, -30}));
-    EXPECT_EQ(Read(second.Get("Shadow"), kShadow), (Numbers{ovkEmboss, kPureBlue, 150, -30}));
+    EXPECT_EQ(Read(first.Get("Shadow"), kShadow), (Numbers{ovkEmboss, kPureRed, 100, -5000}));
+    EXPECT_EQ(Read(second.Get("Shadow"), kShadow), (Numbers{ovkEmboss, kPureBlue, 100, -5000}));
     EXPECT_EQ(second.Get("HasLine"), false);
 }
 

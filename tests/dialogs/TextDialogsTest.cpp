@@ -166,6 +166,23 @@ TEST_F(TextDialogs, PassingThroughTheSizeBoxChangesNoSize)
     EXPECT_THAT(TextOf(box, "RTFText"), AllOf(HasSubstr("\\fs30"), HasSubstr("\\fs40")));
 }
 
+TEST_F(TextDialogs, TheFaceBoxShowsOnlyAFaceThatAllOfTheSelectionHas)
+{
+    const Client box = AddBox("{\\fonttbl{\\f0 Liberation Mono;}{\\f1 Liberation Serif;}{\\f2 Unlisted Face;}}"
+                              "\\f0 mono \\f1 serif \\f2 other");
+    EditBox(box, [](const OpenDialog& dialog) {
+        const struct {
+            int From;
+            int To;
+            std::string Face; // none for two faces, nor for one that is not listed
+        } selections[] = {{0, 4, "Liberation Mono"}, {0, 10, ""}, {0, 4, "Liberation Mono"}, {11, 16, ""}};
+        for (const auto& [from, to, face] : selections) {
+            SelectText(dialog, from, to);
+            EXPECT_EQ(dialog.Text(IDC_FONT_FACE), face) << from << "-" << to;
+        }
+    });
+}
+
 TEST_F(TextDialogs, TheContextMenuGreysCopyWithoutASelection)
 {
     static UINT copyState;
