@@ -265,5 +265,23 @@ TEST(XorOutline, IsThinPlainAndRemovedByDrawingItAgain)
     EXPECT_NEAR(canvas.Count(RGB(255, 0, 0)), 60, 10);
 }
 
+TEST(XorOutline, ShowsABarWithoutItsLabelAndTextAsItsUnturnedBox)
+{
+    TestCanvas canvas;
+    TShape bar(1, ovkDimensionBar, Twips(20, 40, 80, 60));
+    bar.PlainText = "HH";
+    bar.DrawXorOutline(canvas, ovkCreateNew);
+    EXPECT_EQ(canvas.Row(50, 21, 80), std::string(59, '#'));
+
+    // Turned with its group, which the box does not follow.
+    canvas.Clear();
+    TShape text(1, ovkPlainText, Twips(20, 40, 80, 60));
+    text.PlainText = "HH";
+    const auto group = GroupOfCopies(text);
+    group->Rotate(90);
+    group->DrawXorOutline(canvas, ovkCreateNew);
+    EXPECT_EQ(canvas.InkBounds(), Rect(20, 40, 81, 61));
+}
+
 } // namespace
 } // namespace ovk::test
