@@ -152,16 +152,37 @@ TEST(Drawing, AMetafileKeepsTheSamePictureEvenOffTheScreen)
     EXPECT_LT(played.DifferenceFrom(direct), 150);
 }
 
+// Each kind of text, turned with its group.
+std::unique_ptr<TShape> MakeGroupOfTexts()
+{
+    TShape letters(1, ovkPlainText, {100, 100, 900, 500});
+    letters.PlainText = "Ab";
+    letters.FlipH = true;
+    TShape rich(2, ovkEllipse, {100, 600, 900, 1200});
+    rich.RTFText = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Rich\par text})";
+    TShape along = rich;
+    along.IsTextOutline = true;
+    along.OutlineText = "Along";
+    TShape bar(3, ovkDimensionBar, {100, 1300, 900, 1500});
+    bar.PlainText = "12";
+    auto group = GroupOfCopies(letters, rich, along, bar);
+    group->Rotate(17);
+    return group;
+}
+
 TEST(Drawing, LeaksNoGdiHandle)
 {
-    const auto group = MakeBusyGroup();
+    const auto busy = MakeBusyGroup();
+    const auto texts = MakeGroupOfTexts();
     TestCanvas canvas;
     const auto exercise = [&] {
-        group->Draw(canvas.Context);
-        group->DrawHandles(canvas);
-        group->DrawPorts(canvas.Context);
-        group->DrawXorOutline(canvas, ovkRotate);
-        group->HitTestPixels(group->GetCenter());
+        for (TShape* group : {busy.get(), texts.get()}) {
+            group->Draw(canvas.Context);
+            group->DrawHandles(canvas);
+            group->DrawPorts(canvas.Context);
+            group->DrawXorOutline(canvas, ovkRotate);
+            group->HitTestPixels(group->GetCenter());
+        }
     };
     exercise();
     const std::optional<int> before = LiveGdiHandles();
