@@ -111,6 +111,7 @@ TShapeList MakeTexts()
         shape.Italic = style == 1;
         shape.Underline = style == 1;
         shape.Strikethrough = style == 2;
+        shape.HasLine = style == 2; // filled through the outlines of its letters
         shape.FillColor = RGB(0, 120, 0);
         shape.AutoSizePlainText();
     }
