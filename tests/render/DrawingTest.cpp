@@ -152,16 +152,37 @@ TEST(Drawing, AMetafileKeepsTheSamePictureEvenOffTheScreen)
     EXPECT_LT(played.DifferenceFrom(direct), 150);
 }
 
+// Each kind of text, turned with its group.
+std::unique_ptr<TShape> MakeGroupOfTexts()
+{
+    TShape letters(1, ovkPlainText, {100, 100, 900, 500});
+    letters.PlainText = "Ab";
+    letters.FlipH = true;
+    TShape rich(2, ovkEllipse, {100, 600, 900, 1200});
+    rich.RTFText = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Rich\par text})";
+    TShape along = rich;
+    along.IsTextOutline = true;
+    along.OutlineText = "Along";
+    TShape bar(3, ovkDimensionBar, {100, 1300, 900, 1500});
+    bar.PlainText = "12";
+    auto group = GroupOfCopies(letters, rich, along, bar);
+    group->Rotate(17);
+    return group;
+}
+
 TEST(Drawing, LeaksNoGdiHandle)
 {
-    const auto group = MakeBusyGroup();
+    const auto busy = MakeBusyGroup();
+    const auto texts = MakeGroupOfTexts();
     TestCanvas canvas;
     const auto exercise = [&] {
-        group->Draw(canvas.Context);
-        group->DrawHandles(canvas);
-        group->DrawPorts(canvas.Context);
-        group->DrawXorOutline(canvas, ovkRotate);
-        group->HitTestPixels(group->GetCenter());
+        for (TShape* group : {busy.get(), texts.get()}) {
+            group->Draw(canvas.Context);
+            group->DrawHandles(canvas);
+            group->DrawPorts(canvas.Context);
+            group->DrawXorOutline(canvas, ovkRotate);
+            group->HitTestPixels(group->GetCenter());
+        }
     };
     exercise();
     const std::optional<int> before = LiveGdiHandles();
@@ -263,6 +284,24 @@ TEST(XorOutline, IsThinPlainAndRemovedByDrawingItAgain)
 
     hook.DrawXorOutline(canvas, ovkEditPoints);
     EXPECT_NEAR(canvas.Count(RGB(255, 0, 0)), 60, 10);
+}
+
+TEST(XorOutline, ShowsABarWithoutItsLabelAndTextAsItsUnturnedBox)
+{
+    TestCanvas canvas;
+    TShape bar(1, ovkDimensionBar, Twips(20, 40, 80, 60));
+    bar.PlainText = "HH";
+    bar.DrawXorOutline(canvas, ovkCreateNew);
+    EXPECT_EQ(canvas.Row(50, 21, 80), std::string(59, '#'));
+
+    // Turned with its group, which the box does not follow.
+    canvas.Clear();
+    TShape text(1, ovkPlainText, Twips(20, 40, 80, 60));
+    text.PlainText = "HH";
+    const auto group = GroupOfCopies(text);
+    group->Rotate(90);
+    group->DrawXorOutline(canvas, ovkCreateNew);
+    EXPECT_EQ(canvas.InkBounds(), Rect(20, 40, 81, 61));
 }
 
 } // namespace

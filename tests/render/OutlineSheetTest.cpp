@@ -61,6 +61,70 @@ TShapeList MakeStyles()
     return shapes;
 }
 
+// Arial at 10 pixels to the em in red, green and blue.
+std::string SmallRtf(const std::string& body)
+{
+    return R"({\rtf1\ansi{\fonttbl{\f0 Arial;}})"
+           R"({\colortbl;\red200\green0\blue0;\red0\green140\blue0;\red0\green0\blue255;}\f0\fs15 )" +
+           body + "}";
+}
+
+// Rich text in each kind of frame, with and without turning it; text along outlines; plain text in each style.
+TShapeList MakeTexts()
+{
+    TShapeList shapes;
+    const auto add = [&](ovkShapeType type, const Rect& rect = kFrame) -> TShape& {
+        return shapes.Append(std::make_unique<TShape>(1, type, rect));
+    };
+    const std::string rtf = SmallRtf(R"(\cf1 Rich\par\cf2\b Text\b0\par\qc\cf3\i centred)");
+    for (const ovkShapeType type : {ovkRectangle, ovkTextBox, ovkEllipse, ovkIsoscelesTriangle, ovkHexagon}) {
+        TShape& shape = add(type);
+        shape.FillColor = RGB(230, 240, 255);
+        shape.RTFText = rtf;
+    }
+    TShape& upright = add(ovkRoundRectangle);
+    upright.FillColor = RGB(230, 240, 255);
+    upright.RTFText = rtf;
+    upright.RotateContents = false;
+    TShape& unfilled = add(ovkParallelogram);
+    unfilled.Filled = false;
+    unfilled.RTFText = rtf;
+    TShape& lens = add(ovkRectangle);
+    lens.FillColor = RGB(0, 0, 120);
+    lens.RTFText = rtf;
+    lens.HasLens = true;
+    lens.LensType = ovkTransparency;
+    lens.LensPercent = 60 * kLensPercentUnit;
+
+    for (const ovkShapeType type : {ovkEllipse, ovkLine, ovkStar}) {
+        TShape& shape = add(type);
+        shape.IsTextOutline = true;
+        shape.OutlineText = "Along ";
+        shape.OutlineColor = RGB(0, 0, 200);
+        shape.FontSize = 200;
+    }
+    for (const int style : {0, 1, 2}) {
+        TShape& shape = add(ovkPlainText);
+        shape.PlainText = "Ag";
+        shape.FontName = style == 2 ? "Courier New" : "Times New Roman";
+        shape.Bold = style == 0;
+        shape.Italic = style == 1;
+        shape.Underline = style == 1;
+        shape.Strikethrough = style == 2;
+        shape.HasLine = style == 2; // filled through the outlines of its letters
+        shape.FillColor = RGB(0, 120, 0);
+        shape.AutoSizePlainText();
+    }
+    for (const Rect& rect : {Twips(18, 40, 82, 60), Twips(40, 14, 60, 86)}) {
+        TShape& bar = add(ovkDimensionBar, rect);
+        bar.HasLine = true;
+        bar.LineColor = RGB(160, 0, 0);
+        bar.PlainText = "64";
+        bar.FontSize = 200;
+    }
+    return shapes;
+}
+
 // As dragging a side handle across the shape does.
 void Mirror(TShape& shape, Handle handle)
 {
@@ -85,8 +149,8 @@ std::unique_ptr<TShape> Posed(const TShape& model, Pose pose)
 TEST(OutlineSheet, ShowsEveryFigureAndStyleInEveryPose)
 {
     constexpr int kPoses = static_cast<int>(Pose::Count);
-    const TShapeList blocks[] = {MakeFigures(), MakeStyles()};
-    TestCanvas sheet(blocks[0].GetCount() * kCell, 2 * kPoses * kCell);
+    const TShapeList blocks[] = {MakeFigures(), MakeStyles(), MakeTexts()};
+    TestCanvas sheet(blocks[0].GetCount() * kCell, static_cast<int>(std::size(blocks)) * kPoses * kCell);
     Point cell{};
     for (const TShapeList& block : blocks) {
         for (int pose = 0; pose < kPoses; ++pose, cell = {0, cell.y + kCell}) {

@@ -119,6 +119,37 @@ TEST(PlainText, FlipsAndTurnsMoveTheCornerOfAnL)
     }
 }
 
+TEST(PlainText, AFlippedTextIsTheMirrorImageOfItsLinesToo)
+{
+    const auto shape = Text("HH");
+    shape->SetProperty(Prop::Underline, true);
+    shape->SetProperty(Prop::Strikethrough, true);
+    TestCanvas upright(200, 200);
+    shape->Draw(upright.Context);
+    const Rect ink = upright.InkBounds();
+
+    for (const bool vertically : {false, true}) {
+        SCOPED_TRACE(vertically);
+        (vertically ? shape->FlipV : shape->FlipH) = true;
+        TestCanvas flipped(200, 200);
+        shape->Draw(flipped.Context);
+        (vertically ? shape->FlipV : shape->FlipH) = false;
+        const Rect mirroredInk = flipped.InkBounds();
+        int different = 0;
+        for (int y = ink.top; y < ink.bottom; ++y) {
+            for (int x = ink.left; x < ink.right; ++x) {
+                const int mirroredX =
+                    vertically ? x - ink.left + mirroredInk.left : mirroredInk.right - 1 - (x - ink.left);
+                const int mirroredY =
+                    vertically ? mirroredInk.bottom - 1 - (y - ink.top) : y - ink.top + mirroredInk.top;
+                different += upright.HasInk(x, y) != flipped.HasInk(mirroredX, mirroredY);
+            }
+        }
+        EXPECT_EQ(mirroredInk.Extent(), ink.Extent());
+        EXPECT_LT(different, 20);
+    }
+}
+
 TEST(PlainText, TheFontSearchFitsTheHeightAndAlwaysEnds)
 {
     for (const char* face : {"Arial", "Courier New"}) {

@@ -125,6 +125,12 @@ TEST(RichText, PlainTextGoesInWithTheShapesFontAndComesBack)
     EXPECT_EQ(font.lfHeight, -18);
     EXPECT_EQ(font.lfWeight, FW_NORMAL);
     EXPECT_TRUE(font.lfItalic);
+
+    // The control keeps no longer face names.
+    const std::string longName(40, 'F');
+    shape.FontName = longName;
+    shape.SetProperty(Prop::Text, text);
+    EXPECT_EQ(GetRichTextLayout(shape).Lines.at(0).Runs.at(0).Font.lfFaceName, longName.substr(0, LF_FACESIZE - 1));
 }
 
 TEST(TextFitting, OnlyRectanglesOverflow)

@@ -44,6 +44,39 @@ void MirrorAndTurn(HDC dc, const TShape& shape, const Rect& frame, Point center)
           flipV ? double(frame.top) + frame.bottom : 0);
 }
 
+// Under a mirroring world transform GDI may misplace a font's underline and strikeout, and reports their sizes
+// mirrored, so they are measured upright and drawn here. Without outline metrics the font draws them itself.
+void WriteMirroredText(HDC dc, const LOGFONTA& font, Point baseline, std::string_view text, int room)
+{
+    LOGFONTA bare = font;
+    bare.lfUnderline = bare.lfStrikeOut = FALSE;
+    const MemoryDC upright;
+    const TextWriter measured(upright, bare);
+    OUTLINETEXTMETRICA metrics{};
+    metrics.otmSize = sizeof metrics;
+    if ((font.lfUnderline || font.lfStrikeOut) && !GetOutlineTextMetricsA(upright, sizeof metrics, &metrics)) {
+        TextWriter(dc, font).Write(baseline, text, room);
+        return;
+    }
+    TextWriter(dc, bare).Write(baseline, text, room);
+
+    const int right = Add(baseline.x, std::min<int>(measured.Extent(text).cx, room));
+    const Brush ink = Brush::Solid(GetTextColor(dc));
+    const Selected selectedBrush(dc, ink);
+    const Selected noOutline(dc, GetStockObject(NULL_PEN));
+    // A line's position lies above the baseline, at its middle.
+    const auto drawLine = [&](int position, int thickness) {
+        const int top = baseline.y - position - thickness / 2;
+        const int bottom = top + std::max(thickness, 1);
+        const Point corners[] = {{baseline.x, top}, {right, top}, {right, bottom}, {baseline.x, bottom}};
+        Polygon(dc, corners, static_cast<int>(std::size(corners)));
+    };
+    if (font.lfUnderline)
+        drawLine(metrics.otmsUnderscorePosition, static_cast<int>(metrics.otmsUnderscoreSize));
+    if (font.lfStrikeOut)
+        drawLine(metrics.otmsStrikeoutPosition, static_cast<int>(metrics.otmsStrikeoutSize));
+}
+
 } // namespace
 
 void DrawPlainText(const TShape& shape, const TDrawContext& context)
@@ -63,7 +96,7 @@ void DrawPlainText(const TShape& shape, const TDrawContext& context)
     SetTextAlign(context.DC, TA_BASELINE);
     if (shape.IsFlippedH() || shape.IsFlippedV()) {
         MirrorAndTurn(context.DC, shape, frame, center);
-        TextWriter(context.DC, font).Write(baseline, shape.PlainText, room);
+        WriteMirroredText(context.DC, font, baseline, shape.PlainText, room);
     } else {
         const int angle = shape.GetTotalAngle();
         TextWriter(context.DC, Turned(font, angle)).Write(RotatePoint(baseline, center, angle), shape.PlainText, room);

@@ -2,6 +2,7 @@
 
 #include "render/fill/FilledShapes.h"
 #include "render/fill/StockPictures.h"
+#include "support/DrawnShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@ namespace ovk::test {
 namespace {
 
 constexpr int kCell = 80;
-constexpr int kColumns = 18;
-constexpr int kRows = 11;
+constexpr int kColumns = 21;
+constexpr int kRows = 12;
 
 class FillSheet : public testing::Test {
 protected:
@@ -26,10 +27,10 @@ protected:
         ++cell_;
     }
 
-    // Plain, turned and flipped; then as letters, plain and turned, and as outlined letters.
+    // Plain, turned and flipped; then as letters, plain and turned, and as outlined letters; last in a turned group.
     void AddVariants(ovkFillType type, const TPictureValue& picture)
     {
-        for (int variant = 0; variant < 6; ++variant) {
+        for (int variant = 0; variant < 7; ++variant) {
             const auto shape = FilledBox(NextPlace(), type, picture);
             shape->GradientAngle = 30;
             shape->HasLine = variant == 0 || variant == 5;
@@ -37,6 +38,11 @@ protected:
             if (variant == 2) {
                 shape->Type = ovkRightTriangle;
                 shape->FlipH = true;
+            } else if (variant == 6) {
+                const auto group = GroupOfCopies(*shape);
+                group->Rotate(30);
+                Add(*group);
+                continue;
             } else if (variant > 2) {
                 shape->Type = ovkPlainText;
                 shape->PlainText = "Ab";
@@ -70,6 +76,7 @@ TEST_F(FillSheet, EveryFillAndLensLeavesItsMark)
         shape->GradientAngle = angle;
         Add(*shape);
     }
+    NewRow();
 
     for (const bool printing : {false, true}) {
         Canvas.Context.FullScaleMode = Canvas.Context.DirectToDevice = printing;
@@ -82,7 +89,8 @@ TEST_F(FillSheet, EveryFillAndLensLeavesItsMark)
     }
     Canvas.Context.FullScaleMode = Canvas.Context.DirectToDevice = false;
 
-    for (const ovkShapeType type : {ovkEllipse, ovkStar}) {
+    // The last row holds mirrored triangles in turned groups.
+    for (const ovkShapeType type : {ovkEllipse, ovkStar, ovkRightTriangle}) {
         for (const ovkLensType lens : {ovkBrighten, ovkColorAdd, ovkColorLimit, ovkCustomPalette, ovkHeatmapPalette,
                                        ovkInvert, ovkTintedGrayscale, ovkTransparency}) {
             const auto under = FilledBox(NextPlace().Inflated(-14, 10), ovkShade);
@@ -93,7 +101,14 @@ TEST_F(FillSheet, EveryFillAndLensLeavesItsMark)
             shape->Type = type;
             shape->HasLine = true;
             shape->Rotation = type == ovkStar ? 30 * kFixedOne : 0;
-            Add(*shape);
+            if (type != ovkRightTriangle) {
+                Add(*shape);
+                continue;
+            }
+            shape->FlipH = true;
+            const auto group = GroupOfCopies(*shape);
+            group->Rotate(30);
+            Add(*group);
         }
         NewRow();
     }
