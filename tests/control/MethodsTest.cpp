@@ -198,6 +198,17 @@ TEST_F(Methods, EditTheSelection)
     EXPECT_EQ(ShapeCount(), 3);
 }
 
+TEST_F(Methods, ACutThatCannotCopyDeletesNothing)
+{
+    AddRedBox();
+    Shapes().Call("SelectAll");
+    ASSERT_TRUE(OpenClipboard(form.Frame()));
+    EXPECT_EQ(control.Call("Cut"), false);
+    CloseClipboard();
+    EXPECT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(control.Call("CanUndo"), false);
+}
+
 TEST_F(Methods, DrawIntoTheHostsDeviceContext)
 {
     AddRedBox();
