@@ -139,11 +139,13 @@ bool CORVEKDrawCtrl::OnCreate()
     return true;
 }
 
-// Containers act on navigation keys without dispatching them, so this may be the only chance to see one.
+// Containers act on navigation keys without dispatching them, so this may be the only chance to see one. They also
+// show the active control the keys of their other windows, which are none of its business.
 void CORVEKDrawCtrl::PreTranslateMessage(const MSG& message)
 {
     preTranslated_.reset();
-    if (!IsNavigationKey(message))
+    const bool isOurs = Handle() && (message.hwnd == Handle() || IsChild(Handle(), message.hwnd));
+    if (!isOurs || !IsNavigationKey(message))
         return;
     OnKey(message.message, message.wParam, message.lParam);
     if (message.hwnd == Handle())

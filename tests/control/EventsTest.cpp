@@ -190,5 +190,28 @@ INSTANTIATE_TEST_SUITE_P(, Keys,
                          testing::Values(Route::Dispatched, Route::ShownThenDispatched,
                                          Route::ShownThenKeptIfItNavigates));
 
+// A container shows its active control the keystrokes of all its windows.
+TEST_F(Events, TheKeysOfTheContainersOwnWindowsAreLeftAlone)
+{
+    form.Control.Set("CurrentShapeType", 136);
+    form.Control.Set("EditMode", 4);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 100, 100);
+    Mouse(WM_LBUTTONUP, 0, 100, 100);
+    const auto type = [&](const char* text) {
+        for (const char* character = text; *character; ++character)
+            Send({WM_CHAR, static_cast<WPARAM>(*character), 1});
+    };
+    type("ab");
+    form.Events->Take();
+    for (const Message& keystroke : {Message{WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT}, {WM_CHAR, VK_TAB}}) {
+        MSG message{form.Frame(), keystroke.Id, keystroke.WParam, 1, 0, {}};
+        form.As<IOleInPlaceActiveObject>()->TranslateAccelerator(&message);
+    }
+    type("c\r");
+
+    EXPECT_EQ(form.Events->Take({"KeyDown", "KeyUp"}), Strings{});
+    EXPECT_EQ(form.Control.Get("ActivePage").Get("Shapes", 1).Get("Text").Get("Plain"), "abc");
+}
+
 } // namespace
 } // namespace ovk::test

@@ -198,6 +198,7 @@ TEST_F(Persistence, AStreamKeepsEverythingAlsoForAControlThatIsRunning)
     target.DoVerb(OLEIVERB_INPLACEACTIVATE);
     ASSERT_EQ(LoadBytes(bytes), S_OK);
     ExpectEverythingChanged();
+    EXPECT_EQ(target.Events->Take({"Modified"}), Strings{});
     EXPECT_EQ(ClientRectOf(target.Canvas()), Rect(0, 0, 638, 478));
 }
 

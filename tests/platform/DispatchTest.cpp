@@ -284,6 +284,12 @@ TEST(SafeArray, GivesItsElementsWhateverTheirTypeAndLowerBound)
     matrix.parray = SafeArrayCreate(VT_I4, 2, bounds);
     EXPECT_FALSE(SafeArray::From(matrix));
     EXPECT_FALSE(SafeArray::From(5));
+
+    // A client that declares its numbers to be VARIANTs.
+    Variant mislabelled;
+    mislabelled.vt = VT_ARRAY | VT_VARIANT;
+    mislabelled.parray = SafeArrayCreateVector(VT_I4, 0, 3);
+    EXPECT_FALSE(SafeArray::From(mislabelled));
 }
 
 } // namespace

@@ -23,12 +23,26 @@ SafeArray::SafeArray(VARTYPE type, const std::vector<Variant>& elements, long lo
     }
 }
 
+namespace {
+
+// Whether the elements are as wide as the type that the VARIANT gives them, so that none is read past the end.
+bool HoldsElementsOf(SAFEARRAY& array, VARTYPE type)
+{
+    const std::unique_ptr<SAFEARRAY, decltype(&SafeArrayDestroy)> model(SafeArrayCreateVector(type, 0, 0),
+                                                                        SafeArrayDestroy);
+    const bool hasData = array.pvData || array.rgsabound[0].cElements == 0;
+    return model && hasData && SafeArrayGetElemsize(model.get()) == SafeArrayGetElemsize(&array);
+}
+
+} // namespace
+
 std::optional<SafeArray> SafeArray::From(Variant value)
 {
     if (value.vt & VT_BYREF)
         value = Variant::ValueOf(value);
     const auto type = static_cast<VARTYPE>(value.vt & VT_TYPEMASK);
-    if (!value.IsArray() || !value.parray || SafeArrayGetDim(value.parray) != 1 || type == VT_RECORD)
+    if (!value.IsArray() || !value.parray || SafeArrayGetDim(value.parray) != 1 || type == VT_RECORD ||
+        !HoldsElementsOf(*value.parray, type))
         return std::nullopt;
     return SafeArray(value.Detach().parray, type);
 }

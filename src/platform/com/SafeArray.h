@@ -14,7 +14,8 @@ public:
     // The elements are converted to `type`, unless that is VT_VARIANT.
     SafeArray(VARTYPE type, const std::vector<Variant>& elements, long lowerBound = 0);
 
-    // Takes the array out of `value`. Empty when it holds no array, or one of several dimensions or of records.
+    // Takes the array out of `value`. Empty when it holds no array, or one of several dimensions, of records or of
+    // elements of another width than its type has.
     static std::optional<SafeArray> From(Variant value);
 
     VARTYPE ElementType() const { return type_; }
