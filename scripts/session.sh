@@ -106,9 +106,19 @@ start_session() {
     export ORVEK_SOURCE ORVEK_MODULE
 }
 
+# The 32-bit Wine, on a loaded machine, now and then never finishes starting its services for the first program of
+# a server. A second server does; a fault of the module's own would hang again.
 register_control() {
-    timeout 300 "${WINE[@]}" regsvr32 /s "$ORVEK_MODULE" >"$SESSION/register.log" 2>&1 ||
-        die "registering $ORVEK_MODULE failed with status $?. $(<"$SESSION/register.log")"
+    local status
+    for attempt in 1 2; do
+        status=0
+        timeout 150 "${WINE[@]}" regsvr32 /s "$ORVEK_MODULE" >"$SESSION/register.log" 2>&1 || status=$?
+        ((status == 124 && attempt == 1)) || break
+        say "Registering did not finish; starting Wine's server again"
+        stop_wine
+        "$WINESERVER" -p30
+    done
+    ((status == 0)) || die "registering $ORVEK_MODULE failed with status $status. $(<"$SESSION/register.log")"
 }
 
 # run_program PROGRAM...: in the background, so that a signal ends the session at once.
