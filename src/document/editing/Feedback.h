@@ -1,8 +1,8 @@
 #pragma once
 
 // What is laid over the drawing while the user edits: outlines, the rubber band, the port box and the caret.
-// All of it is inverted onto the screen and follows from the document's state, so that drawing it again removes it
-// and a repaint can put it back.
+// All of it follows from the document's state, so that a repaint can put it back, and all but the marked span of
+// typed text is inverted onto the screen, so that drawing it again removes it.
 
 #include "document/Document.h"
 

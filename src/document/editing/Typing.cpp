@@ -74,11 +74,22 @@ void DrawTextCaret(const TDrawDocument& doc, HDC dc)
         return MeasureInWindow(doc, doc.Editing.NewShape->PlainText.substr(0, position)).right;
     };
     Rect marked(xOf(start), line.top, xOf(end), line.bottom);
-    if (start == end) {
-        // A line too low for the inset still gets a caret.
-        marked = marked.Inflated(kCaretWidth / 2, -std::min(kCaretInset, line.Height() / 4));
-        marked.right = Add(marked.left, kCaretWidth);
+    if (start != end) {
+        // White letters on grey. Typing repaints at every key, so this is never drawn twice.
+        const POINT corners[] = {{marked.left, marked.top},
+                                 {marked.right, marked.top},
+                                 {marked.right, marked.bottom},
+                                 {marked.left, marked.bottom}};
+        const SavedDC saved(dc);
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        SelectObject(dc, GetStockObject(GRAY_BRUSH));
+        SetROP2(dc, R2_MERGEPENNOT);
+        Polygon(dc, corners, static_cast<int>(std::size(corners)));
+        return;
     }
+    // A line too low for the inset still gets a caret.
+    marked = marked.Inflated(kCaretWidth / 2, -std::min(kCaretInset, line.Height() / 4));
+    marked.right = Add(marked.left, kCaretWidth);
     InvertRect(dc, &marked);
 }
 

@@ -224,6 +224,24 @@ TEST_F(Creating, TheCaretShowsAtOnceAndFollowsTheKeys)
     EXPECT_EQ(Screen().InkCount(line), 0);
 }
 
+TEST_F(Creating, MarkedLettersShowWhiteOnGrey)
+{
+    constexpr COLORREF kGrey = RGB(128, 128, 128);
+    const Rect line(50, 50, 600, 300);
+    StartTyping("abc");
+    const struct {
+        int From;
+        bool SomeLetterStaysBlack;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& each : cases) {
+        SendMessageA(Doc.TypingEdit, EM_SETSEL, each.From, 3);
+        Doc.RepaintAll();
+        const TestCanvas screen = Screen();
+        EXPECT_GT(screen.Count(kGrey, line), 0) << each.From;
+        EXPECT_EQ(screen.Count(kBlack, line) > 0, each.SomeLetterStaysBlack) << each.From;
+    }
+}
+
 TEST_F(Creating, AChangeOfToolFinishesTypedText)
 {
     StartTyping("one");
