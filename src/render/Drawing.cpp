@@ -1,5 +1,6 @@
 // The order in which the layers of a shape are painted, and the special ways of drawing one.
 
+#include "render/BoxPainter.h"
 #include "render/DevicePath.h"
 #include "render/Shadow.h"
 #include "render/Stroke.h"
@@ -62,6 +63,8 @@ bool IsPlainFigure(const TShape& shape)
 
 void DrawShape(const TShape& shape, const TDrawContext& context)
 {
+    if (context.Boxes && context.Boxes->Draw(shape, context))
+        return;
     if (IsPlainFigure(shape)) {
         const SavedClipAndFillRule saved(context.DC);
         DrawLayers(shape, context);
