@@ -176,6 +176,8 @@ public:
     TDragState Drag;
 
     TPageBitmap PageBitmap;
+    // Every paint of the window goes through this, so that a repaint makes no bitmap of its own.
+    std::optional<Offscreen> WindowBuffer;
     bool WindowStale = true; // something changed since the whole window was painted
 
     TDrawError Error;
