@@ -122,8 +122,15 @@ public:
     int GetPortAngle(TPortRef port) const override;
     std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const override;
     std::span<const Rect> GetObstacles() const override;
+    void BoundsChanged() const override { pickAreas_.reset(); }
     // To be called after any change of the shapes; NotifyModified does.
-    void ForgetObstacles() { obstacles_.reset(); }
+    void ForgetObstacles()
+    {
+        obstacles_.reset();
+        pickAreas_.reset();
+    }
+    // Those of the shapes in list order, so that looking for a shape under a point need not visit every one.
+    std::span<const Rect> GetPickAreas() const;
 
     // Files, blobs and the clipboard. What fails sets Error and leaves the drawing and the old file as they were.
     bool LoadDocument(const std::string& path);
@@ -188,6 +195,8 @@ private:
     // Worked out when a connector asks, so that changing one shape visits no other.
     mutable std::optional<std::vector<Rect>> obstacles_;
     mutable int obstacleZoom_ = 0; // bounds leave room for handles, whose size is in pixels
+    mutable std::optional<std::vector<Rect>> pickAreas_;
+    mutable TViewState pickView_; // the pick width is in pixels
     // From a member's key to that of its top-level group; only a hint, which is checked at each use.
     mutable std::unordered_map<int, int> topLevelKeys_;
 };

@@ -78,6 +78,8 @@ void TShape::RouteLink()
     };
     const TPointList route = Route(LinkRouting, request);
     SetPageVertices(route, BoundsOfPoints(route));
+    if (Host)
+        Host->BoundsChanged();
 }
 
 void TShape::FollowLinkEnds()

@@ -31,6 +31,9 @@ public:
     virtual std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const = 0;
     // The bounds of every shape that is not a connector.
     virtual std::span<const Rect> GetObstacles() const = 0;
+    // Told when a shape's bounds change by themselves: a connector followed its ends, or a painted shape caught up
+    // with its rectangle.
+    virtual void BoundsChanged() const = 0;
 
 protected:
     ~TShapeHost() = default;

@@ -104,7 +104,11 @@ void TShape::Draw(const TDrawContext& context)
         for (TShape& member : *Members)
             member.Draw(context);
     } else {
-        BaseRect = Rect(Left, Top, Right, Bottom);
+        if (const Rect rect(Left, Top, Right, Bottom); BaseRect != rect) {
+            BaseRect = rect;
+            if (const TShapeHost* host = GetTopGroup().Host)
+                host->BoundsChanged();
+        }
         DrawShape(*this, context);
     }
 }

@@ -107,6 +107,7 @@ void TDrawDocument::Repaint(HDC dc, const Rect& area)
 
 void TDrawDocument::MarkPageStale()
 {
+    pickAreas_.reset();
     PageBitmap.Invalidate();
     WindowStale = true;
 }
