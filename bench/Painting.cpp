@@ -13,36 +13,19 @@ constexpr Grid kRectangleGrid{40, {17, 28}, {14, 24}};
 constexpr Grid kTextGrid{6, {118, 42}, {114, 38}};
 constexpr int kTextBoxes = 100;
 
-void TraceOutline(HDC dc, const Rect& rect)
+// The least that GDI needs for a filled rectangle with a one-pixel black outline: the stock pen, the device
+// context's own brush in the shape's colour, and one Rectangle call, whose outline lies inside the right and bottom
+// edges that it is given.
+void DrawBareRectangles(HDC dc, const std::vector<Rect>& rects)
 {
-    const Point corners[] = {
-        rect.TopLeft(), {rect.right, rect.top}, rect.BottomRight(), {rect.left, rect.bottom}, rect.TopLeft()};
-    BeginPath(dc);
-    Polyline(dc, corners, std::size(corners));
-    CloseFigure(dc);
-    EndPath(dc);
-}
-
-// The bare GDI calls for a filled, outlined shape, with every coordinate known beforehand. Between SaveDC and
-// RestoreDC, the outline is traced as a path and made the clip region; a new solid brush paints a slightly larger
-// Rectangle through it; the clip is dropped; and the outline is traced again and stroked with a new geometric pen.
-// This is how any figure gets any fill and a mitred line. It is not a single Rectangle call, which can do neither.
-void DrawBareRectangle(HDC dc, const Rect& rect, COLORREF color)
-{
-    const Brush brush = Brush::Solid(color);
-    const Pen pen = Pen::Geometric(1, kBlack);
     const SavedDC saved(dc);
-
-    TraceOutline(dc, rect);
-    SelectClipPath(dc, RGN_COPY);
-    SelectObject(dc, GetStockObject(NULL_PEN));
-    SelectObject(dc, brush);
-    Rectangle(dc, rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 2);
-
-    SelectClipRgn(dc, nullptr);
-    SelectObject(dc, pen);
-    TraceOutline(dc, rect);
-    StrokePath(dc);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(DC_BRUSH));
+    int index = 0;
+    for (const Rect& rect : rects) {
+        SetDCBrushColor(dc, ColorOf(index++));
+        Rectangle(dc, rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    }
 }
 
 // Around the shapes, an offscreen bitmap is cleared and then copied to the window. Making it is not counted.
@@ -53,9 +36,7 @@ Seconds TimeBareRepaint(const Sheet& sheet, const std::vector<Rect>& rects)
     const WindowDC window(sheet.Canvas());
     return Time([&] {
         FillSolidRect(buffer, {Point{}, Sheet::kSize}, kWhite);
-        int index = 0;
-        for (const Rect& rect : rects)
-            DrawBareRectangle(buffer, rect, ColorOf(index++));
+        DrawBareRectangles(buffer, rects);
         BitBlt(window, 0, 0, Sheet::kSize.cx, Sheet::kSize.cy, buffer, 0, 0, SRCCOPY);
     });
 }

@@ -93,9 +93,18 @@ std::span<const Rect> TDrawDocument::GetObstacles() const
                 bounds.push_back(shape.GetBounds());
         }
         obstacles_ = std::move(bounds);
+        obstacleIndex_.reset();
         obstacleZoom_ = View.Zoom;
     }
     return *obstacles_;
+}
+
+const TObstacleIndex* TDrawDocument::GetObstacleIndex() const
+{
+    const std::span<const Rect> obstacles = GetObstacles();
+    if (!obstacleIndex_)
+        obstacleIndex_.emplace(obstacles);
+    return &*obstacleIndex_;
 }
 
 } // namespace ovk

@@ -6,6 +6,7 @@
 #include "document/editing/EditState.h"
 #include "document/undo/CommandHistory.h"
 #include "document/view/PageBitmap.h"
+#include "model/ObstacleIndex.h"
 #include "model/Shape.h"
 #include "platform/Window.h"
 
@@ -122,8 +123,17 @@ public:
     int GetPortAngle(TPortRef port) const override;
     std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const override;
     std::span<const Rect> GetObstacles() const override;
+    const TObstacleIndex* GetObstacleIndex() const override;
+    void BoundsChanged() const override { pickAreas_.reset(); }
     // To be called after any change of the shapes; NotifyModified does.
-    void ForgetObstacles() { obstacles_.reset(); }
+    void ForgetObstacles()
+    {
+        obstacles_.reset();
+        obstacleIndex_.reset();
+        pickAreas_.reset();
+    }
+    // Those of the shapes in list order, so that looking for a shape under a point need not visit every one.
+    std::span<const Rect> GetPickAreas() const;
 
     // Files, blobs and the clipboard. What fails sets Error and leaves the drawing and the old file as they were.
     bool LoadDocument(const std::string& path);
@@ -176,6 +186,8 @@ public:
     TDragState Drag;
 
     TPageBitmap PageBitmap;
+    // Every paint of the window goes through this, so that a repaint makes no bitmap of its own.
+    std::optional<Offscreen> WindowBuffer;
     bool WindowStale = true; // something changed since the whole window was painted
 
     TDrawError Error;
@@ -185,7 +197,10 @@ public:
 private:
     // Worked out when a connector asks, so that changing one shape visits no other.
     mutable std::optional<std::vector<Rect>> obstacles_;
-    mutable int obstacleZoom_ = 0; // bounds leave room for handles, whose size is in pixels
+    mutable std::optional<TObstacleIndex> obstacleIndex_; // of obstacles_
+    mutable int obstacleZoom_ = 0;                        // bounds leave room for handles, whose size is in pixels
+    mutable std::optional<std::vector<Rect>> pickAreas_;
+    mutable TViewState pickView_; // the pick width is in pixels
     // From a member's key to that of its top-level group; only a hint, which is checked at each use.
     mutable std::unordered_map<int, int> topLevelKeys_;
 };

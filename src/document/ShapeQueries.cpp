@@ -22,9 +22,27 @@ Rect UnionOf(const TShapeList& shapes, Rect (TShape::*boundsOf)() const)
 
 } // namespace
 
+std::span<const Rect> TDrawDocument::GetPickAreas() const
+{
+    const TViewState view = GetViewState();
+    if (!pickAreas_ || std::ssize(*pickAreas_) != Shapes.GetCount() || pickView_.Zoom != view.Zoom ||
+        pickView_.DPI != view.DPI) {
+        std::vector<Rect> areas;
+        areas.reserve(Shapes.GetCount());
+        for (const TShape& shape : Shapes)
+            areas.push_back(shape.GetPickArea());
+        pickAreas_ = std::move(areas);
+        pickView_ = view;
+    }
+    return *pickAreas_;
+}
+
 const TShape* ShapeAtPoint(const TDrawDocument& doc, Point point)
 {
+    const std::span<const Rect> areas = doc.GetPickAreas();
     for (int position = doc.Shapes.GetCount(); position >= 1; --position) {
+        if (!areas[position - 1].Contains(point))
+            continue;
         if (const TShape* shape = doc.Shapes.At(position); shape->HitTestPixels(point))
             return shape;
     }

@@ -75,9 +75,12 @@ void TShape::RouteLink()
         .LineWidth = LineWidth,
         .Bounds = {-GetView().PageOffset, Point{INT_MAX, INT_MAX}},
         .Obstacles = Host ? Host->GetObstacles() : std::span<const Rect>(),
+        .Index = Host ? Host->GetObstacleIndex() : nullptr,
     };
     const TPointList route = Route(LinkRouting, request);
     SetPageVertices(route, BoundsOfPoints(route));
+    if (Host)
+        Host->BoundsChanged();
 }
 
 void TShape::FollowLinkEnds()

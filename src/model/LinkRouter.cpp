@@ -98,9 +98,10 @@ bool IsBend(int before, int at, int after)
     return (at > before && at > after) || (at < before && at < after);
 }
 
-// Pushes the middle segments off the obstacle; the first and the last stay with their ends.
-void AvoidObstacle(const Rect& obstacle, TPointList& route, int lineWidth)
+// Pushes the middle segments off the obstacle; the first and the last stay with their ends. False when none met it.
+bool AvoidObstacle(const Rect& obstacle, TPointList& route, int lineWidth)
 {
+    bool moved = false;
     const Rect lanes = obstacle.Inflated(kStub, kStub);
     for (std::size_t i = 1; i + 2 < route.size(); ++i) {
         const Point before = route[i - 1];
@@ -109,6 +110,7 @@ void AvoidObstacle(const Rect& obstacle, TPointList& route, int lineWidth)
         Point& to = route[i + 1];
         if (!SegmentBand(from, to, lineWidth).Intersects(obstacle))
             continue;
+        moved = true;
         if (from.x == to.x) {
             const bool left = IsBend(before.x, to.x, after.x) ? from.x < before.x : to.x >= after.x;
             from.x = to.x = left ? lanes.left : lanes.right;
@@ -117,6 +119,16 @@ void AvoidObstacle(const Rect& obstacle, TPointList& route, int lineWidth)
             from.y = to.y = above ? lanes.top : lanes.bottom;
         }
     }
+    return moved;
+}
+
+// Where the middle segments can meet an obstacle.
+Rect MiddleReach(const TPointList& route, int lineWidth)
+{
+    Rect reach;
+    for (std::size_t i = 1; i + 2 < route.size(); ++i)
+        reach = UnionRectOrEmpty(reach, SegmentBand(route[i], route[i + 1], lineWidth));
+    return reach;
 }
 
 Rect Clipped(const Rect& obstacle, const TRouteRequest& request)
@@ -125,12 +137,14 @@ Rect Clipped(const Rect& obstacle, const TRouteRequest& request)
 }
 
 // How far a route must go sideways to pass the shapes that its start lies on.
-int ComputeClearance(const TRouteRequest& request, Point exit)
+int ComputeClearance(const TRouteRequest& request, const TObstacleIndex& index, Point exit)
 {
     const Point start = request.Start.Position;
     int clearance = 0;
-    for (const Rect& whole : request.Obstacles) {
-        const Rect obstacle = Clipped(whole, request);
+    std::vector<int> nearby;
+    index.FindNear({start, Size{1, 1}}, nearby);
+    for (const int position : nearby) {
+        const Rect obstacle = Clipped(request.Obstacles[position], request);
         if (!obstacle.Contains(start))
             continue;
         const Point low = start - obstacle.TopLeft();
@@ -140,8 +154,28 @@ int ComputeClearance(const TRouteRequest& request, Point exit)
     return clearance == 0 ? kDefaultClearance : clearance;
 }
 
+// The obstacles take their turns in the order of the list. One that meets no middle segment changes nothing, so
+// after each change only those nearby the route are looked at, from the next one on.
+void AvoidObstacles(const TRouteRequest& request, const TObstacleIndex& index, TPointList& route)
+{
+    std::vector<int> nearby;
+    for (int next = 0;;) {
+        index.FindNear(MiddleReach(route, request.LineWidth), nearby);
+        const auto moved =
+            std::ranges::find_if(std::ranges::lower_bound(nearby, next), nearby.end(), [&](int position) {
+                return AvoidObstacle(Clipped(request.Obstacles[position], request), route, request.LineWidth);
+            });
+        if (moved == nearby.end())
+            return;
+        next = *moved + 1;
+    }
+}
+
 TPointList RouteManhattan(const TRouteRequest& request)
 {
+    std::optional<TObstacleIndex> own;
+    const TObstacleIndex& index = request.Index ? *request.Index : own.emplace(request.Obstacles);
+
     const auto& [start, startAngle] = request.Start;
     const auto& [finish, finishAngle] = request.Finish;
     // An end without a direction of its own faces the other one.
@@ -151,11 +185,11 @@ TPointList RouteManhattan(const TRouteRequest& request)
     const Point facing = DirectionOf(finishAngle == kNone ? bearing + kHalfTurn : finishAngle);
 
     const CanonicalFrame frame(start, exit);
-    TPointList route = BuildRoute(frame.FromPage(finish), frame.Exchange(facing), ComputeClearance(request, exit));
+    TPointList route =
+        BuildRoute(frame.FromPage(finish), frame.Exchange(facing), ComputeClearance(request, index, exit));
     for (Point& point : route)
         point = frame.ToPage(point);
-    for (const Rect& obstacle : request.Obstacles)
-        AvoidObstacle(Clipped(obstacle, request), route, request.LineWidth);
+    AvoidObstacles(request, index, route);
     return route;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Basics.h"
 #include "model/Enums.h"
+#include "model/ObstacleIndex.h"
 
 #include <span>
 
@@ -19,6 +20,7 @@ struct TRouteRequest {
     int LineWidth = 0;
     Rect Bounds{}; // what lies outside is no obstacle
     std::span<const Rect> Obstacles{};
+    const TObstacleIndex* Index = nullptr; // of Obstacles, where one is kept for many routes
 };
 
 // The points of a connector from start to finish: 3 to 6 with right angles for ovkManhattanLink, else just the two.

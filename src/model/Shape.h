@@ -226,6 +226,8 @@ public:
     void DrawHandles(HDC dc);
     void DrawPorts(const TDrawContext& context) const;
     bool HitTestPixels(Point point) const;
+    // Outside this, HitTestPixels finds nothing; empty for a hidden shape.
+    Rect GetPickArea() const;
     // The anchor under the point, else the segment counted from 1, else kNone.
     int HitTestVertexOrSegment(Point point);
 

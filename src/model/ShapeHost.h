@@ -9,6 +9,8 @@
 
 namespace ovk {
 
+class TObstacleIndex;
+
 struct TFoundPort {
     TPortRef Ref;
     Point Position;
@@ -31,6 +33,11 @@ public:
     virtual std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const = 0;
     // The bounds of every shape that is not a connector.
     virtual std::span<const Rect> GetObstacles() const = 0;
+    // The same by where they lie, kept for every connector; null where none is kept.
+    virtual const TObstacleIndex* GetObstacleIndex() const = 0;
+    // Told when a shape's bounds change by themselves: a connector followed its ends, or a painted shape caught up
+    // with its rectangle.
+    virtual void BoundsChanged() const = 0;
 
 protected:
     ~TShapeHost() = default;

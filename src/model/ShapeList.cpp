@@ -3,6 +3,7 @@
 #include "model/Shape.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <unordered_set>
 #include <utility>
@@ -132,10 +133,25 @@ TIDList TShapeList::KeysToIDs(const TIDList& keys) const
     }
 
     std::vector<int> positions;
+    positions.reserve(keys.size());
     for (const int key : keys)
         positions.push_back(byKey_.Find(shapes_, key));
-    std::ranges::sort(positions);
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // Sorting a few positions costs less than a pass over the list, and marking many no more than one.
+    if (positions.size() * std::bit_width(positions.size()) <= shapes_.size()) {
+        std::ranges::sort(positions);
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    } else {
+        std::vector<bool> wanted(shapes_.size() + 1);
+        for (const int position : positions) {
+            if (position != kNone)
+                wanted[position] = true;
+        }
+        positions.clear();
+        for (int position = 1; position <= GetCount(); ++position) {
+            if (wanted[position])
+                positions.push_back(position);
+        }
+    }
     for (const int position : positions) {
         if (const TShape* shape = At(position))
             ids.push_back(shape->ID);

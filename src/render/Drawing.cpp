@@ -1,5 +1,6 @@
 // The order in which the layers of a shape are painted, and the special ways of drawing one.
 
+#include "render/BoxPainter.h"
 #include "render/DevicePath.h"
 #include "render/Shadow.h"
 #include "render/Stroke.h"
@@ -62,6 +63,8 @@ bool IsPlainFigure(const TShape& shape)
 
 void DrawShape(const TShape& shape, const TDrawContext& context)
 {
+    if (context.Boxes && context.Boxes->Draw(shape, context))
+        return;
     if (IsPlainFigure(shape)) {
         const SavedClipAndFillRule saved(context.DC);
         DrawLayers(shape, context);
@@ -101,7 +104,11 @@ void TShape::Draw(const TDrawContext& context)
         for (TShape& member : *Members)
             member.Draw(context);
     } else {
-        BaseRect = Rect(Left, Top, Right, Bottom);
+        if (const Rect rect(Left, Top, Right, Bottom); BaseRect != rect) {
+            BaseRect = rect;
+            if (const TShapeHost* host = GetTopGroup().Host)
+                host->BoundsChanged();
+        }
         DrawShape(*this, context);
     }
 }

@@ -45,13 +45,13 @@ int GetPickWidth(const TShape& shape, const TViewState& view)
     return std::max(GetDeviceLineWidth(shape, view), kPickWidth);
 }
 
-bool IsNearBounds(const TShape& shape, const TViewState& view, Point point)
+Rect NearBounds(const TShape& shape, const TViewState& view)
 {
     int pixels = GetPickWidth(shape, view) / 2;
     if (HasArrowheads(shape))
         pixels = std::max(pixels, RoundToInt((view.LogicalToDevice(shape.LineWidth) + 7.0) * 1.25));
     const int twips = view.DeviceToLogical(pixels);
-    return (shape.Parent ? shape.GetAbsoluteBounds() : shape.GetBounds()).Inflated(twips, twips).Contains(point);
+    return (shape.Parent ? shape.GetAbsoluteBounds() : shape.GetBounds()).Inflated(twips, twips);
 }
 
 void PaintFigure(const TShape& shape, const TDrawContext& context)
@@ -81,7 +81,7 @@ void PaintTexts(const TShape& shape, const TDrawContext& context)
 
 bool HitTestShapePixels(const TShape& shape, const TViewState& view, Point point)
 {
-    if (!IsNearBounds(shape, view, point))
+    if (!NearBounds(shape, view).Contains(point))
         return false;
     const Point pixel = view.LogicalToDevicePoint(point);
     if (!kDeviceSpace.Contains(pixel))
@@ -129,6 +129,18 @@ bool TShape::HitTestPixels(Point point) const
         return HitTestShapePixels(*this, GetView(), point);
     return std::any_of(Members->begin(), Members->end(),
                        [point](const TShape& member) { return member.HitTestPixels(point); });
+}
+
+Rect TShape::GetPickArea() const
+{
+    if (Hidden)
+        return {};
+    if (!IsGroup())
+        return NearBounds(*this, GetView());
+    Rect area;
+    for (const TShape& member : *Members)
+        area = UnionRectOrEmpty(area, member.GetPickArea());
+    return area;
 }
 
 int TShape::HitTestVertexOrSegment(Point point)

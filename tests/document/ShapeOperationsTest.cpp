@@ -198,6 +198,30 @@ TEST_F(ShapeOperations, AnswersQuestionsAboutShapes)
     EXPECT_EQ(std::get<Point>(Doc.WindowOp(Op::GetVertex, TVertexRef{99, 0})), NoPoint);
 }
 
+// The areas in which shapes can be hit are kept between look-ups.
+TEST_F(ShapeOperations, AShapeIsFoundWhereverItHasGone)
+{
+    const auto keyAt = [&](Point point) { return std::get<int>(Doc.WindowOp(Op::GetShapeOnPoint, point)); };
+    AddRow(2);
+    const int link = Doc.LinkShapes(1, 2);
+    Doc.View.PaintingEnabled = false;
+    EXPECT_EQ(keyAt({1500, 600}), link);
+
+    Doc.SetShapePropBatch({2}, Prop::Offset, Point{0, 1500});
+    EXPECT_EQ(keyAt({1500, 750}), kNone);
+    EXPECT_EQ(keyAt({1500, 2100}), 2);
+
+    // Only painting makes the connector follow.
+    Doc.View.PaintingEnabled = true;
+    Doc.Repaint(nullptr, {});
+    const TShape& connector = ShapeOf(link);
+    ASSERT_EQ(connector.VertexToAbsolute(connector.Vertices.back()), (Point{1500, 2100}));
+    EXPECT_EQ(keyAt({1500, 2100}), link);
+
+    Doc.SetShapePropBatch({1}, Prop::Hidden, true);
+    EXPECT_EQ(keyAt({450, 450}), kNone);
+}
+
 TEST_F(ShapeOperations, AClickedHyperlinkIsReportedUnlessTheHostDeletesTheShapeFirst)
 {
     Doc.SetShapeProp(AddRow(1), Prop::IsHyperlink, true);

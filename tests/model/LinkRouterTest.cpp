@@ -90,6 +90,39 @@ TEST(LinkRouter, ObstaclesPushMiddleSegmentsAside)
     }
 }
 
+TEST(LinkRouter, ObstaclesTakeTheirTurnsInTheOrderOfTheList)
+{
+    // The middle segment starts at x = 220. The first obstacle meets it only after the other two have pushed it on.
+    std::vector<Rect> obstacles{{1600, 100, 1800, 300}, {100, 500, 900, 800}, {1000, 1200, 1500, 1400}};
+    for (int i = 0; i < 200; ++i)
+        obstacles.push_back(Rect(Point{i % 20 * 400, 6000 + i / 20 * 400}, Size{300, 300}));
+    TRouteRequest request{{{}, kRightward}, {{3000, 2000}, kLeftward}, 20, {-9000, -9000, INT_MAX, INT_MAX}, obstacles};
+    const TObstacleIndex index(obstacles);
+    for (const TObstacleIndex* kept : {static_cast<const TObstacleIndex*>(nullptr), &index}) {
+        request.Index = kept;
+        const TPointList route = Route(ovkManhattanLink, request);
+        ASSERT_EQ(route.size(), 4u);
+        EXPECT_EQ(route[1], (Point{1720, 0}));
+    }
+}
+
+TEST(ObstacleIndex, FindsAllThatOverlapAnAreaInListOrder)
+{
+    std::vector<Rect> obstacles;
+    for (int i = 0; i < 100; ++i)
+        obstacles.push_back(Rect(Point{i % 10 * 1000, i / 10 * 1000}, Size{500, 500}));
+    obstacles.push_back({9500, 9500, -100, -100}); // across all, and the wrong way round
+    obstacles.push_back({});
+    const TObstacleIndex index(obstacles);
+    std::vector<int> found;
+    index.FindNear({1200, 1200, 2600, 2100}, found);
+    EXPECT_EQ(found, (std::vector<int>{11, 12, 21, 22, 100}));
+    index.FindNear({Point{600, 600}, Size{1, 1}}, found);
+    EXPECT_EQ(found, (std::vector<int>{100}));
+    index.FindNear({20000, 0, 30000, 100}, found);
+    EXPECT_TRUE(found.empty());
+}
+
 TEST(LinkRouter, AnyOtherTypeGoesStraight)
 {
     for (const ovkLinkType type : {ovkDirectLink, static_cast<ovkLinkType>(7)})

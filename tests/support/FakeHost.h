@@ -18,6 +18,8 @@ public:
     // The nearest of all ports; of equally near ones, the topmost shape's.
     std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const override;
     std::span<const Rect> GetObstacles() const override { return Obstacles; }
+    const TObstacleIndex* GetObstacleIndex() const override { return nullptr; }
+    void BoundsChanged() const override {}
 
     TViewState View{.DPI = 96};
     ovkEditMode EditMode = ovkResize;

@@ -21,15 +21,25 @@ bool IsPrinter(HDC dc)
     return GetDeviceCaps(dc, TECHNOLOGY) == DT_RASPRINTER;
 }
 
+Size BitmapSize(HBITMAP bitmap)
+{
+    BITMAP header{};
+    GetObject(bitmap, sizeof header, &header);
+    return {header.bmWidth, header.bmHeight};
+}
+
 // Has `paint` draw into a bitmap as large as the window, and copies the area to the target.
 template <class Paint>
-void Present(const TDrawDocument& doc, HDC target, const Rect& area, const Paint& paint)
+void Present(TDrawDocument& doc, HDC target, const Rect& area, const Paint& paint)
 {
-    const Offscreen buffer(ClientRectOf(doc.Canvas).Extent());
-    if (!buffer.IsValid())
+    const Size size = ClientRectOf(doc.Canvas).Extent();
+    std::optional<Offscreen>& buffer = doc.WindowBuffer;
+    if (!buffer || !buffer->IsValid() || BitmapSize(buffer->GetBitmap()) != size)
+        buffer.emplace(size);
+    if (!buffer->IsValid())
         return;
-    paint(buffer);
-    BitBlt(target, area.left, area.top, area.Width(), area.Height(), buffer, area.left, area.top, SRCCOPY);
+    paint(*buffer);
+    BitBlt(target, area.left, area.top, area.Width(), area.Height(), *buffer, area.left, area.top, SRCCOPY);
 }
 
 void PaintInto(TDrawDocument& doc, HDC target, const Rect& area, SceneKind kind)
@@ -97,6 +107,7 @@ void TDrawDocument::Repaint(HDC dc, const Rect& area)
 
 void TDrawDocument::MarkPageStale()
 {
+    pickAreas_.reset();
     PageBitmap.Invalidate();
     WindowStale = true;
 }

@@ -4,6 +4,7 @@
 #include "document/editing/Typing.h"
 #include "document/view/Backdrop.h"
 #include "document/view/Coordinates.h"
+#include "render/BoxPainter.h"
 #include "render/DrawContext.h"
 
 namespace ovk {
@@ -21,7 +22,7 @@ bool MayOverhang(const TShape& shape)
            shape.IsTextOutline;
 }
 
-void DrawShapes(TDrawDocument& doc, const TDrawContext& context, const Rect& pixels)
+void DrawShapes(TDrawDocument& doc, TDrawContext context, const Rect& pixels)
 {
     // A connector's bounds are right only once it has followed its ends.
     for (TShape& shape : doc.Shapes) {
@@ -30,6 +31,10 @@ void DrawShapes(TDrawDocument& doc, const TDrawContext& context, const Rect& pix
     }
     const Rect area = WindowToDocRect(doc, pixels);
     const Rect wider = WindowToDocRect(doc, pixels.Inflated(kOverhang, kOverhang));
+    // Ports are drawn between the shapes, with the objects that were selected before.
+    std::optional<TBoxPainter> boxes;
+    if (!doc.Appearance.ShowConnectors)
+        context.Boxes = &boxes.emplace(context.DC);
     for (TShape& shape : doc.Shapes) {
         if (shape.IntersectsRect(MayOverhang(shape) ? wider : area, true))
             DrawShapeWithPorts(doc, shape, context);
