@@ -108,18 +108,17 @@ void MutateOnce(Bytes& bytes, ByteView sound, Random& random)
     }
 }
 
-unsigned FromEnvironment(const char* name, unsigned fallback)
+} // namespace
+
+unsigned SettingOr(const char* variable, unsigned fallback)
 {
-    const char* setting = std::getenv(name);
+    const char* setting = std::getenv(variable);
     return setting && *setting ? static_cast<unsigned>(std::strtoul(setting, nullptr, 0)) : fallback;
 }
 
-} // namespace
-
 MutationRun MutationSettings(int cases, unsigned seed)
 {
-    return {static_cast<int>(FromEnvironment("ORVEK_MUTATION_CASES", cases)),
-            FromEnvironment("ORVEK_MUTATION_SEED", seed)};
+    return {static_cast<int>(SettingOr("ORVEK_MUTATION_CASES", cases)), SettingOr("ORVEK_MUTATION_SEED", seed)};
 }
 
 Bytes Mutate(ByteView sound, Random& random)

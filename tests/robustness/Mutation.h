@@ -26,6 +26,9 @@ struct MutationRun {
 // ORVEK_MUTATION_CASES and ORVEK_MUTATION_SEED, where they are set.
 MutationRun MutationSettings(int cases, unsigned seed);
 
+// The number in an environment variable, or the fallback.
+unsigned SettingOr(const char* variable, unsigned fallback);
+
 // From one to a few of: flipped bits, bytes and numbers changed to boundary values, cuts, splices, repeated blocks
 // and counts and lengths changed.
 Bytes Mutate(ByteView sound, Random& random);

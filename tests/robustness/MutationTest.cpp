@@ -22,22 +22,6 @@ constexpr unsigned kSeed = 1;
 
 constexpr FileType kExports[] = {FileType::Emf, FileType::Bmp, FileType::Png};
 
-// Where two savings part, which says more than thousands of bytes.
-testing::AssertionResult Same(const Bytes& actual, const Bytes& expected)
-{
-    const auto [left, right] = std::ranges::mismatch(actual, expected);
-    if (left == actual.end() && right == expected.end())
-        return testing::AssertionSuccess();
-    const auto offset = left - actual.begin();
-    testing::AssertionResult failure = testing::AssertionFailure();
-    failure << actual.size() << " bytes in place of " << expected.size() << ", first apart at " << offset << ":";
-    for (auto at = offset; at < offset + 16; ++at) {
-        failure << " " << (at < std::ssize(actual) ? static_cast<int>(actual[at]) : -1) << "/"
-                << (at < std::ssize(expected) ? static_cast<int>(expected[at]) : -1);
-    }
-    return failure;
-}
-
 class Mutation : public testing::Test, public DocumentInWindow {
 protected:
     Mutation()
@@ -60,9 +44,9 @@ protected:
         Doc.Repaint(nullptr, {});
         Export(random);
         ASSERT_TRUE(Doc.SaveAs("saved.ovd", FileType::Ovd)) << Doc.Error.Message;
-        const Bytes saved = ReadFileBytes("saved.ovd");
+        const Bytes saved = ComparableSaving(Doc);
         ASSERT_TRUE(Doc.LoadDocument("saved.ovd")) << Doc.Error.Message;
-        EXPECT_TRUE(Same(Comparable(Saved()), Comparable(saved))) << "saving and reading changed the drawing";
+        EXPECT_TRUE(SameBytes(ComparableSaving(Doc), saved)) << "saving and reading changed the drawing";
     }
 
     // The PNG converter reports its progress on the error stream, which would drown the log.
@@ -77,7 +61,7 @@ protected:
     void ExpectUnchanged(const Bytes& before)
     {
         EXPECT_FALSE(Doc.Error.Message.empty());
-        EXPECT_TRUE(Same(Saved(), before)) << "a refused read changed the drawing";
+        EXPECT_TRUE(SameBytes(Saved(), before)) << "a refused read changed the drawing";
     }
 
     // As another program would leave it.
@@ -114,7 +98,7 @@ protected:
         Doc.Repaint(nullptr, {});
         Export(random);
         Doc.Undo();
-        EXPECT_TRUE(Same(Saved(), before)) << "undoing the paste left something behind";
+        EXPECT_TRUE(SameBytes(Saved(), before)) << "undoing the paste left something behind";
     }
 
     Bytes Sound;
@@ -222,7 +206,9 @@ TEST_F(Mutation, PngConverter)
             const Bytes png = ReadFileOrNothing("picture.png");
             EXPECT_TRUE(AsText(png).starts_with("\x89PNG\r\n\x1A\n")) << output;
         } else {
-            EXPECT_NE(output.find("SKIPPED: "), std::string::npos) << output;
+            // Either the converter refused the file, or the library it writes with did.
+            EXPECT_TRUE(output.find("SKIPPED: ") != std::string::npos || output.find("ERROR(") != std::string::npos)
+                << output;
         }
     });
 }
@@ -304,13 +290,13 @@ TEST_F(SettingsMutation, PropertyStreams)
     Run("property streams", [&](Random& random) {
         const Bytes before = StreamSaved();
         if (FAILED(StreamLoaded(Mutate(sound, random)))) {
-            EXPECT_TRUE(Same(StreamSaved(), before)) << "a refused stream changed the settings";
+            EXPECT_TRUE(SameBytes(StreamSaved(), before)) << "a refused stream changed the settings";
             return;
         }
         PumpMessages();
         const Bytes saved = StreamSaved();
         ASSERT_EQ(StreamLoaded(saved), S_OK);
-        EXPECT_TRUE(Same(StreamSaved(), saved)) << "saving and loading changed the settings";
+        EXPECT_TRUE(SameBytes(StreamSaved(), saved)) << "saving and loading changed the settings";
     });
 }
 

@@ -17,6 +17,23 @@ constexpr int kRecordVersions[] = {0x10002, 0x20000, 0x20001, 0x30000};
 constexpr std::size_t kInstanceIdInRecord = 5 * sizeof(int);
 constexpr std::size_t kRenumbered = 2 * sizeof(int);
 
+// The records come in drawing order, each group's members after the group's own fields.
+void ForgetRenumbered(Bytes& drawing, std::size_t& from, const TShapeList& shapes)
+{
+    for (const TShape& shape : shapes) {
+        const int fields[] = {shape.ID, shape.ZOrder};
+        const ByteView pattern(reinterpret_cast<const std::uint8_t*>(fields), sizeof fields);
+        const auto found = std::ranges::search(drawing.begin() + static_cast<std::ptrdiff_t>(from), drawing.end(),
+                                               pattern.begin(), pattern.end());
+        if (found.empty())
+            throw std::runtime_error("A shape is missing from its saving.");
+        std::ranges::fill(found, 0);
+        from = static_cast<std::size_t>(found.end() - drawing.begin());
+        if (shape.IsGroup())
+            ForgetRenumbered(drawing, from, *shape.Members);
+    }
+}
+
 // Vertices run from 0 to 65536 across the shape's rectangle.
 constexpr int kWhole = 65536;
 
@@ -91,6 +108,14 @@ Bytes SavedDrawing(TDrawDocument& doc)
     return WriteDocumentFile(doc);
 }
 
+Bytes ComparableSaving(TDrawDocument& doc)
+{
+    Bytes drawing = WriteDocumentFile(doc);
+    std::size_t from = 0;
+    ForgetRenumbered(drawing, from, doc.Shapes);
+    return drawing;
+}
+
 Bytes Comparable(Bytes drawing)
 {
     for (std::size_t at = 0; at + kInstanceIdInRecord + kRenumbered <= drawing.size(); ++at) {
@@ -98,6 +123,21 @@ Bytes Comparable(Bytes drawing)
             std::fill_n(drawing.begin() + static_cast<std::ptrdiff_t>(at + kInstanceIdInRecord), kRenumbered, 0);
     }
     return drawing;
+}
+
+testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected)
+{
+    const auto [left, right] = std::ranges::mismatch(actual, expected);
+    if (left == actual.end() && right == expected.end())
+        return testing::AssertionSuccess();
+    const auto offset = left - actual.begin();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << actual.size() << " bytes in place of " << expected.size() << ", first apart at " << offset << ":";
+    for (auto at = offset; at < offset + 16; ++at) {
+        failure << " " << (at < std::ssize(actual) ? static_cast<int>(actual[at]) : -1) << "/"
+                << (at < std::ssize(expected) ? static_cast<int>(expected[at]) : -1);
+    }
+    return failure;
 }
 
 Bytes SmallBmpFile()
