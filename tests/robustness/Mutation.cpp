@@ -129,9 +129,10 @@ Bytes Mutate(ByteView sound, Random& random)
     return bytes;
 }
 
-void RunMutations(const std::string& kind, MutationRun run, const std::function<void(Random&)>& check)
+void RunMutations(const std::string& kind, MutationRun run, const std::function<bool(Random&)>& check)
 {
     const auto started = std::chrono::steady_clock::now();
+    int taken = 0;
     for (int index = 0; index < run.Cases; ++index) {
         const unsigned seed = run.Seed + static_cast<unsigned>(index);
         const std::string name = kind + " with the seed " + std::to_string(seed);
@@ -141,15 +142,16 @@ void RunMutations(const std::string& kind, MutationRun run, const std::function<
         {
             const StepLimit limit(name, kCaseLimit);
             const AllocationLimit memory(kCaseMemory);
-            check(random);
+            taken += check(random);
             refused = memory.Refused();
         }
         EXPECT_EQ(refused, 0U) << "a request for " << refused << " bytes went past the bound";
         if (testing::Test::HasFailure())
             return;
     }
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
-    std::printf("%s: %d cases from the seed %u in %.1f s\n", kind.c_str(), run.Cases, run.Seed, taken.count());
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+    std::printf("%s: %d cases from the seed %u in %.1f s, %d of them taken\n", kind.c_str(), run.Cases, run.Seed,
+                seconds.count(), taken);
 }
 
 } // namespace ovk::test

@@ -33,7 +33,8 @@ unsigned SettingOr(const char* variable, unsigned fallback);
 // and counts and lengths changed.
 Bytes Mutate(ByteView sound, Random& random);
 
-// Runs the cases, each within a time limit and a bound on memory; it stops at the first case that fails.
-void RunMutations(const std::string& kind, MutationRun run, const std::function<void(Random&)>& check);
+// Runs the cases, each within a time limit and a bound on memory; it stops at the first case that fails. The check
+// answers whether the control took the input, which the summary counts.
+void RunMutations(const std::string& kind, MutationRun run, const std::function<bool(Random&)>& check);
 
 } // namespace ovk::test

@@ -31,7 +31,7 @@ protected:
         Sound = SavedDrawing(Doc);
     }
 
-    void Run(const std::string& kind, const std::function<void(Random&)>& check)
+    void Run(const std::string& kind, const std::function<bool(Random&)>& check)
     {
         RunMutations(kind, MutationSettings(kShortRun, kSeed), check);
     }
@@ -87,18 +87,29 @@ protected:
     }
 
     // Pasting the block adds shapes as one step, which undoing takes away again.
-    void Paste(UINT format, const Bytes& block, Random& random)
+    bool Paste(UINT format, const Bytes& block, Random& random)
     {
         const Bytes before = Saved();
         Offer(format, block);
         if (!Doc.PasteFromClipboard()) {
             ExpectUnchanged(before);
-            return;
+            return false;
         }
         Doc.Repaint(nullptr, {});
         Export(random);
         Doc.Undo();
         EXPECT_TRUE(SameBytes(Saved(), before)) << "undoing the paste left something behind";
+        return true;
+    }
+
+    // Reads the input one way, and checks what follows.
+    bool Read(bool taken, const Bytes& before, Random& random)
+    {
+        if (taken)
+            ExpectUsable(random);
+        else
+            ExpectUnchanged(before);
+        return taken;
     }
 
     Bytes Sound;
@@ -109,10 +120,7 @@ TEST_F(Mutation, Drawings)
     Run("drawings", [&](Random& random) {
         const Bytes before = Saved();
         WriteFileBytes("mutated.ovd", Mutate(Sound, random));
-        if (Doc.LoadDocument("mutated.ovd"))
-            ExpectUsable(random);
-        else
-            ExpectUnchanged(before);
+        return Read(Doc.LoadDocument("mutated.ovd"), before, random);
     });
 }
 
@@ -123,10 +131,7 @@ TEST_F(Mutation, Blobs)
     Run("blobs", [&](Random& random) {
         const Bytes before = Saved();
         const GlobalMemory mutated = CopyToGlobalMemory(Mutate(sound, random));
-        if (Doc.ReadFromBlob(mutated))
-            ExpectUsable(random);
-        else
-            ExpectUnchanged(before);
+        return Read(Doc.ReadFromBlob(mutated), before, random);
     });
 }
 
@@ -134,13 +139,13 @@ TEST_F(Mutation, ClipboardShapes)
 {
     const UINT format = RegisterClipboardFormatA("OrvekDraw Data");
     const Bytes sound = Copied(format);
-    Run("clipboard shapes", [&](Random& random) { Paste(format, Mutate(sound, random), random); });
+    Run("clipboard shapes", [&](Random& random) { return Paste(format, Mutate(sound, random), random); });
 }
 
 TEST_F(Mutation, ClipboardBitmaps)
 {
     const Bytes sound = Copied(CF_DIB);
-    Run("clipboard bitmaps", [&](Random& random) { Paste(CF_DIB, Mutate(sound, random), random); });
+    Run("clipboard bitmaps", [&](Random& random) { return Paste(CF_DIB, Mutate(sound, random), random); });
 }
 
 TEST_F(Mutation, Pictures)
@@ -152,11 +157,12 @@ TEST_F(Mutation, Pictures)
         TDib picture;
         if (!LoadPictureValue("picture.bmp", picture)) {
             EXPECT_TRUE(picture.IsEmpty());
-            return;
+            return false;
         }
         Doc.SetShapeProp({key}, Prop::FillType, ovkPicture);
         Doc.SetShapeProp({key}, Prop::FillPicture, TPictureValue(picture));
         ExpectUsable(random);
+        return true;
     });
 }
 
@@ -167,9 +173,10 @@ TEST_F(Mutation, Textures)
     Run("textures", [&](Random& random) {
         WriteFileBytes("picture.bmp", Mutate(sound, random));
         const auto report = Doc.ReadTexturesFromFile("list.txt");
-        ASSERT_TRUE(report) << Doc.Error.Message;
-        EXPECT_EQ(Doc.TextureNames.size(), static_cast<std::size_t>(report->OkCount));
+        EXPECT_TRUE(report) << Doc.Error.Message;
+        EXPECT_EQ(Doc.TextureNames.size(), report ? static_cast<std::size_t>(report->OkCount) : 1);
         ExpectUsable(random);
+        return !Doc.TextureNames.empty();
     });
 }
 
@@ -184,11 +191,12 @@ TEST_F(Mutation, TextureLists)
         const auto report = Doc.ReadTexturesFromFile("list.txt");
         if (!report) {
             EXPECT_EQ(Doc.TextureNames, before);
-            return;
+            return false;
         }
         EXPECT_EQ(Doc.TextureNames.size(), static_cast<std::size_t>(report->OkCount));
         EXPECT_LE(report->OkCount, report->Count);
         Doc.Repaint(nullptr, {});
+        return true;
     });
 }
 
@@ -210,6 +218,7 @@ TEST_F(Mutation, PngConverter)
             EXPECT_TRUE(output.find("SKIPPED: ") != std::string::npos || output.find("ERROR(") != std::string::npos)
                 << output;
         }
+        return converted;
     });
 }
 
@@ -224,10 +233,11 @@ TEST_F(Mutation, LabelFiles)
     };
     Run("label files", [&](Random& random) {
         WriteFileBytes("labels.txt", Mutate(AsBytes(sound), random));
-        ASSERT_TRUE(Doc.ReadDialogBoxLabels("labels.txt", false)) << Doc.Error.Message;
+        EXPECT_TRUE(Doc.ReadDialogBoxLabels("labels.txt", false)) << Doc.Error.Message;
         const DialogUser user([](HWND) {});
         dialogs[random() % std::size(dialogs)]();
         EXPECT_EQ(user.DialogsSeen(), 1);
+        return true;
     });
 }
 
@@ -276,7 +286,7 @@ protected:
         return form.As<IPersistPropertyBag>()->Load(bag.Get(), nullptr);
     }
 
-    void Run(const std::string& kind, const std::function<void(Random&)>& check)
+    void Run(const std::string& kind, const std::function<bool(Random&)>& check)
     {
         RunMutations(kind, MutationSettings(kShortRun, kSeed), check);
     }
@@ -291,12 +301,13 @@ TEST_F(SettingsMutation, PropertyStreams)
         const Bytes before = StreamSaved();
         if (FAILED(StreamLoaded(Mutate(sound, random)))) {
             EXPECT_TRUE(SameBytes(StreamSaved(), before)) << "a refused stream changed the settings";
-            return;
+            return false;
         }
         PumpMessages();
         const Bytes saved = StreamSaved();
-        ASSERT_EQ(StreamLoaded(saved), S_OK);
+        EXPECT_EQ(StreamLoaded(saved), S_OK);
         EXPECT_TRUE(SameBytes(StreamSaved(), saved)) << "saving and loading changed the settings";
+        return true;
     });
 }
 
@@ -344,12 +355,13 @@ TEST_F(SettingsMutation, PropertyBags)
         }
         if (FAILED(BagLoaded(bag))) {
             EXPECT_EQ(BagSaved()->Values, before->Values) << "a refused bag changed the settings";
-            return;
+            return false;
         }
         PumpMessages();
         const ComPtr<PropertyBag> saved = BagSaved();
-        ASSERT_EQ(BagLoaded(saved), S_OK);
+        EXPECT_EQ(BagLoaded(saved), S_OK);
         EXPECT_EQ(BagSaved()->Values, saved->Values) << "saving and loading changed the settings";
+        return true;
     });
 }
 

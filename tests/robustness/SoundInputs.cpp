@@ -142,10 +142,11 @@ testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected)
 
 Bytes SmallBmpFile()
 {
-    TestCanvas canvas(7, 5);
-    const Rect top(0, 0, 7, 2);
-    FillRect(canvas, &top, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    canvas.SaveBmp("small.bmp");
+    DocumentInWindow view;
+    const int box = view.AddShape({0, 0, 100, 70});
+    view.Doc.SetShapeProp({box}, Prop::FillColor, kRed);
+    if (!view.Doc.SaveAs("small.bmp", FileType::Bmp))
+        throw std::runtime_error("The drawing cannot be exported.");
     return ReadFileBytes("small.bmp");
 }
 
