@@ -11,7 +11,6 @@ namespace {
 constexpr std::size_t kUnbounded = SIZE_MAX;
 
 std::atomic<std::size_t> liveBytes;
-std::atomic<std::size_t> peakBytes;
 std::atomic<std::size_t> ceiling = kUnbounded;
 std::atomic<std::size_t> refused;
 
@@ -27,10 +26,7 @@ void* Allocate(std::size_t size)
     void* block = std::malloc(size ? size : 1);
     if (!block)
         return nullptr;
-    const std::size_t now = liveBytes += _msize(block);
-    std::size_t peak = peakBytes;
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
+    liveBytes += _msize(block);
     return block;
 }
 
@@ -57,31 +53,23 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment)
     throw std::bad_alloc();
 }
 
-std::size_t start;
-
 } // namespace
 
-AllocationLimit::AllocationLimit(std::size_t bound)
+AllocationLimit::AllocationLimit(std::size_t bound) : outerCeiling_(ceiling)
 {
-    start = liveBytes;
-    peakBytes = start;
-    refused = 0;
-    ceiling = start + bound;
+    if (outerCeiling_ == kUnbounded)
+        refused = 0;
+    ceiling = liveBytes + bound;
 }
 
 AllocationLimit::~AllocationLimit()
 {
-    ceiling = kUnbounded;
+    ceiling = outerCeiling_;
 }
 
-std::size_t AllocationLimit::Refused() const
+std::size_t AllocationLimit::Refused()
 {
     return refused;
-}
-
-std::size_t AllocationLimit::Peak() const
-{
-    return peakBytes - start;
 }
 
 } // namespace ovk::test

@@ -8,7 +8,7 @@
 namespace ovk::test {
 
 // While it lives, an allocation that would take the live bytes more than `bound` above where they were is refused
-// with std::bad_alloc, and noted.
+// with std::bad_alloc, and noted. An inner limit replaces an outer one until it ends.
 class AllocationLimit {
 public:
     explicit AllocationLimit(std::size_t bound);
@@ -16,10 +16,11 @@ public:
     AllocationLimit& operator=(const AllocationLimit&) = delete;
     ~AllocationLimit();
 
-    // The largest request that was refused, or 0.
-    std::size_t Refused() const;
-    // The most that was live at once, above the start.
-    std::size_t Peak() const;
+    // The largest request that was refused under this limit or an inner one, or 0.
+    static std::size_t Refused();
+
+private:
+    std::size_t outerCeiling_;
 };
 
 } // namespace ovk::test

@@ -1,4 +1,5 @@
 #include "Mutation.h"
+#include "AllocationLimit.h"
 #include "SoundInputs.h"
 
 #include "document/io/FileFormat.h"
@@ -21,6 +22,9 @@ constexpr int kShortRun = 30;
 constexpr unsigned kSeed = 1;
 
 constexpr FileType kExports[] = {FileType::Emf, FileType::Bmp, FileType::Png};
+// An exported image covers the shapes at their actual size, however far apart an input has put them, and is held
+// twice while it is written.
+constexpr std::size_t kExportMemory = std::size_t{1} << 30;
 
 class Mutation : public testing::Test, public DocumentInWindow {
 protected:
@@ -52,6 +56,7 @@ protected:
     // The PNG converter reports its progress on the error stream, which would drown the log.
     void Export(Random& random)
     {
+        const AllocationLimit exporting(kExportMemory);
         testing::internal::CaptureStderr();
         Doc.SaveAs("export", kExports[random() % std::size(kExports)]);
         testing::internal::GetCapturedStderr();
