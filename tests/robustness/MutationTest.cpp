@@ -35,9 +35,13 @@ protected:
         Sound = SavedDrawing(Doc);
     }
 
+    // Each case starts without the error of the one before, so that a refusal has to say why of its own.
     void Run(const std::string& kind, const std::function<bool(Random&)>& check)
     {
-        RunMutations(kind, MutationSettings(kShortRun, kSeed), check);
+        RunMutations(kind, MutationSettings(kShortRun, kSeed), [&](Random& random) {
+            Doc.Error = {};
+            return check(random);
+        });
     }
 
     Bytes Saved() { return WriteDocumentFile(Doc); }
@@ -132,7 +136,8 @@ TEST_F(Mutation, Drawings)
 TEST_F(Mutation, Blobs)
 {
     const GlobalMemory blob(Doc.WriteToBlob());
-    const Bytes sound(LockedMemory(blob).View().begin(), LockedMemory(blob).View().end());
+    const LockedMemory locked(blob);
+    const Bytes sound(locked.View().begin(), locked.View().end());
     Run("blobs", [&](Random& random) {
         const Bytes before = Saved();
         const GlobalMemory mutated = CopyToGlobalMemory(Mutate(sound, random));
@@ -174,14 +179,23 @@ TEST_F(Mutation, Pictures)
 TEST_F(Mutation, Textures)
 {
     const Bytes sound = SmallBmpFile();
+    const int key = AddShape({100, 100, 2000, 1500});
     WriteFileBytes("list.txt", AsBytes("picture.bmp"));
     Run("textures", [&](Random& random) {
         WriteFileBytes("picture.bmp", Mutate(sound, random));
         const auto report = Doc.ReadTexturesFromFile("list.txt");
         EXPECT_TRUE(report) << Doc.Error.Message;
         EXPECT_EQ(Doc.TextureNames.size(), report ? static_cast<std::size_t>(report->OkCount) : 1);
+        if (Doc.TextureNames.empty())
+            return false;
+        // As a host sets a texture of its own, which is tiled.
+        TDib texture;
+        EXPECT_TRUE(LoadPictureValue("picture.bmp", texture));
+        Doc.SetShapeProp({key}, Prop::FillType, ovkTexture);
+        Doc.SetShapeProp({key}, Prop::Texture, kNone);
+        Doc.SetShapeProp({key}, Prop::FillPicture, TPictureValue(texture));
         ExpectUsable(random);
-        return !Doc.TextureNames.empty();
+        return true;
     });
 }
 
