@@ -1,7 +1,7 @@
 #pragma once
 
-// Seeded mutation runs. Each case has a seed of its own, the run's seed plus its number, so that any case that fails
-// can be run again alone:
+// Seeded mutation runs. Each case has a seed of its own, the run's seed plus its number, and the drawings and settings
+// are read into the same state every time, so that a case that fails can be run again alone:
 //
 //     ORVEK_MUTATION_SEED=1234 ORVEK_MUTATION_CASES=1 ./dev test x64 robustness 'Mutation.Drawings'
 //

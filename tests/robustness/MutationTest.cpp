@@ -46,6 +46,9 @@ protected:
 
     Bytes Saved() { return WriteDocumentFile(Doc); }
 
+    // So that a case that fails can be run again alone.
+    void StartFromSound() { EXPECT_TRUE(Doc.ReadFromBlob(CopyToGlobalMemory(Sound))) << Doc.Error.Message; }
+
     // Whatever an input was taken as is painted, exported and saved, and what is saved reads back the same.
     void ExpectUsable(Random& random)
     {
@@ -127,6 +130,7 @@ protected:
 TEST_F(Mutation, Drawings)
 {
     Run("drawings", [&](Random& random) {
+        StartFromSound();
         const Bytes before = Saved();
         WriteFileBytes("mutated.ovd", Mutate(Sound, random));
         return Read(Doc.LoadDocument("mutated.ovd"), before, random);
@@ -139,6 +143,7 @@ TEST_F(Mutation, Blobs)
     const LockedMemory locked(blob);
     const Bytes sound(locked.View().begin(), locked.View().end());
     Run("blobs", [&](Random& random) {
+        StartFromSound();
         const Bytes before = Saved();
         const GlobalMemory mutated = CopyToGlobalMemory(Mutate(sound, random));
         return Read(Doc.ReadFromBlob(mutated), before, random);
@@ -317,6 +322,7 @@ TEST_F(SettingsMutation, PropertyStreams)
 {
     const Bytes sound = StreamSaved();
     Run("property streams", [&](Random& random) {
+        EXPECT_EQ(StreamLoaded(sound), S_OK);
         const Bytes before = StreamSaved();
         if (FAILED(StreamLoaded(Mutate(sound, random)))) {
             EXPECT_TRUE(SameBytes(StreamSaved(), before)) << "a refused stream changed the settings";
@@ -362,6 +368,7 @@ TEST_F(SettingsMutation, PropertyBags)
 {
     const ComPtr<PropertyBag> sound = BagSaved();
     Run("property bags", [&](Random& random) {
+        EXPECT_EQ(BagLoaded(sound), S_OK);
         const ComPtr<PropertyBag> before = BagSaved();
         auto bag = MakeCom<PropertyBag>();
         bag->Values = sound->Values;
