@@ -17,6 +17,20 @@ bool IsAcceptedName(const std::string& path)
            _stricmp(&path[path.size() - kRefusedExtension.size()], kRefusedExtension.data()) != 0;
 }
 
+// The loader takes a file that begins with none of these for a stream of its own, whose first eight bytes are a tag
+// and the length of the picture behind them, and then reads whatever that picture claims to be.
+bool HasPictureSignature(ByteView file)
+{
+    constexpr DWORD kIconDirectory = 0x10000;
+    constexpr DWORD kCursorDirectory = 0x20000;
+    constexpr std::string_view kJpegStart = "\xFF\xD8";
+    const std::string_view text = AsText(file);
+    const std::optional<DWORD> first = ValueAt<DWORD>(file, 0);
+    return text.starts_with("BM") || text.starts_with(kJpegStart) || first == kPlaceableMetafileKey ||
+           first == kIconDirectory || first == kCursorDirectory ||
+           (first == EMR_HEADER && ValueAt<DWORD>(file, offsetof(ENHMETAHEADER, dSignature)) == ENHMETA_SIGNATURE);
+}
+
 // The loader allocates and reads what a header claims.
 bool ClaimsMoreThanItHolds(ByteView file)
 {
@@ -30,7 +44,7 @@ ComPtr<IPicture> LoadPictureFile(const std::string& path)
     if (!IsAcceptedName(path))
         return nullptr;
     const Bytes file = ReadFileOrNothing(path);
-    if (file.empty() || ClaimsMoreThanItHolds(file))
+    if (!HasPictureSignature(file) || ClaimsMoreThanItHolds(file))
         return nullptr;
 
     ComPtr<IStream> stream;

@@ -56,12 +56,18 @@ bool TShape::MakeLink(const TLinkEnd& source, const TLinkEnd& destination)
     LinkFlag = true;
     LockRotation = true;
     SetFilled(false);
-    if (Vertices.empty())
+    const bool routed = !Vertices.empty();
+    if (!routed)
         Vertices = {{0, 0}, {kFixedOne - 1, kFixedOne - 1}};
     SourceEnd = source;
     DestinationEnd = destination;
     SourceEnd->OwnerKey = DestinationEnd->OwnerKey = Key;
-    RouteLink();
+    // A route that was read keeps its bends, which the user may have placed, for as long as its ends are where it
+    // has them.
+    if (routed)
+        FollowLinkEnds();
+    else
+        RouteLink();
     return true;
 }
 

@@ -184,6 +184,7 @@ public:
     bool IsFlippedV() const;
 
     // Connectors
+    // Routes anew, but for a connector that has a route already and whose ends are still where it has them.
     bool MakeLink(const TLinkEnd& source, const TLinkEnd& destination);
     // Goes around the host's obstacles; without a host there are none.
     void RouteLink();

@@ -262,6 +262,26 @@ TEST_F(DocumentFile, ConnectorsComeBackAttachedAndAFreeEndStaysWhereItWas)
     EXPECT_EQ(connector.VertexToAbsolute(connector.Vertices.back()), (Point{5000, 4000}));
 }
 
+TEST_F(DocumentFile, AConnectorKeepsItsRouteWithTheBendsThatTheUserMoved)
+{
+    const TShapeIDList boxes = AddRow(2);
+    const int link = Doc.LinkShapes(boxes[0], boxes[1]);
+    const auto route = [&] {
+        const TShape& connector = ShapeOf(link);
+        TPointList points;
+        for (const Point vertex : connector.Vertices)
+            points.push_back(connector.VertexToAbsolute(vertex));
+        return points;
+    };
+    const TPointList routed = route();
+    ShapeOf(link).MoveVertex(2, route()[2] + Point{600, 0});
+    const TPointList before = route();
+    ASSERT_NE(before, routed);
+
+    ASSERT_TRUE(Load(Saved()));
+    EXPECT_EQ(route(), before);
+}
+
 TEST_F(DocumentFile, AFailedWriteOfAnyTypeLeavesTheOldFileAndNothingElse)
 {
     AddRow(1);

@@ -206,7 +206,7 @@ TEST(PictureFile, ChecksAPlaceableMetafilesSizesAgainstTheFile)
     }
 }
 
-TEST(PictureFile, RefusesGifsShortNamesOverstatedBitmapsAndIcons)
+TEST(PictureFile, RefusesGifsShortNamesUnknownFormatsOverstatedBitmapsAndIcons)
 {
     for (const char* name : {"picture.GIF", "a.bm"}) {
         QuartersDib(2, 2).WriteBmpFile(name);
@@ -215,6 +215,11 @@ TEST(PictureFile, RefusesGifsShortNamesOverstatedBitmapsAndIcons)
     WriteFileBytes("vast.bmp",
                    Bytes(ByteWriter().Raw({'B', 'M'}).Dwords({58, 0, 54}).Raw(DibHeader(20000, 20000, 24)).Dword(0)));
     EXPECT_FALSE(LoadPictureDisp("vast.bmp"));
+    // The system's loader would take the first eight bytes for a header of its own, a tag and a length, and the
+    // bytes behind them for an icon with thousands of images.
+    WriteFileBytes("disguised.bmp",
+                   Bytes(ByteWriter().Dwords({-1, 255}).Raw({0, 0, 0xFF, 0, 0, 0xFF}).Raw(Bytes(249, 0xFF))));
+    EXPECT_FALSE(LoadPictureDisp("disguised.bmp"));
 
     PICTDESC description{sizeof description, PICTYPE_ICON};
     description.icon.hicon = LoadIconA(nullptr, IDI_APPLICATION);

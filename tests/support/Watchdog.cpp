@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -22,6 +24,12 @@ constexpr int kDefaultCaseSeconds = 120;
 std::atomic<const testing::TestInfo*> currentCase;
 std::atomic<DWORD> caseStart;
 std::atomic<const EXCEPTION_POINTERS*> crash;
+
+// The step that runs now; a limit of 0 means none.
+std::mutex stepMutex;
+std::string stepName;
+std::atomic<DWORD> stepStart;
+std::atomic<DWORD> stepLimit;
 
 class CaseTracker : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& info) override { Enter(&info); }
@@ -76,6 +84,11 @@ void Fail(const char* what, const CONTEXT& context)
         std::fprintf(stderr, "\n%s in %s.%s\n", what, info->test_suite_name(), info->name());
     else
         std::fprintf(stderr, "\n%s outside any case\n", what);
+    if (stepLimit) {
+        // Not waiting for the lock, which the stopped thread may hold.
+        if (std::unique_lock lock(stepMutex, std::try_to_lock); lock)
+            std::fprintf(stderr, "during %s\n", stepName.c_str());
+    }
     PrintBacktrace(context);
     std::fflush(nullptr);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
@@ -100,6 +113,8 @@ void Watch(DWORD testThreadId)
             Fail(CrashName(exception->ExceptionRecord->ExceptionCode), *exception->ContextRecord);
         if (const DWORD start = caseStart; GetTickCount() - start > limit)
             FailHungThread(testThreadId);
+        if (const DWORD step = stepLimit; step && GetTickCount() - stepStart > step)
+            FailHungThread(testThreadId);
     }
 }
 
@@ -112,6 +127,21 @@ void StartWatchdog()
     AddVectoredExceptionHandler(TRUE, OnException);
     std::signal(SIGABRT, [](int) { __builtin_trap(); });
     std::thread(Watch, GetCurrentThreadId()).detach();
+}
+
+StepLimit::StepLimit(const std::string& name, std::chrono::milliseconds limit)
+{
+    {
+        const std::lock_guard lock(stepMutex);
+        stepName = name;
+    }
+    stepStart = GetTickCount();
+    stepLimit = static_cast<DWORD>(std::max<std::chrono::milliseconds::rep>(limit.count(), 1));
+}
+
+StepLimit::~StepLimit()
+{
+    stepLimit = 0;
 }
 
 } // namespace ovk::test

@@ -37,11 +37,12 @@ void Load(TDrawDocument& doc, ByteView bytes)
     doc.Shapes = std::move(content.Shapes);
     SetLastShapeID(doc, KeyAfterStoring(doc.Shapes));
     MendRepeatedKeys(doc);
+    // A connector whose ends have moved is routed around the shapes of this drawing, which it learns of here.
+    ApplySettingsToShapes(doc);
     for (TShape& shape : doc.Shapes) {
         if (shape.IsLink() && shape.SourceEnd && shape.DestinationEnd)
             shape.MakeLink(TLinkEnd(*shape.SourceEnd), TLinkEnd(*shape.DestinationEnd));
     }
-    ApplySettingsToShapes(doc);
 
     doc.MarkPageStale();
     doc.Owner.SetControlBlock(content.Control);
