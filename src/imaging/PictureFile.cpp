@@ -24,10 +24,12 @@ bool HasPictureSignature(ByteView file)
     constexpr DWORD kIconDirectory = 0x10000;
     constexpr DWORD kCursorDirectory = 0x20000;
     constexpr std::string_view kJpegStart = "\xFF\xD8";
+    constexpr std::string_view kPngStart = "\x89PNG\r\n\x1A\n";
     const std::string_view text = AsText(file);
     const std::optional<DWORD> first = ValueAt<DWORD>(file, 0);
-    return text.starts_with("BM") || text.starts_with(kJpegStart) || first == kPlaceableMetafileKey ||
-           first == kIconDirectory || first == kCursorDirectory ||
+    return text.starts_with("BM") || text.starts_with(kJpegStart) || text.starts_with(kPngStart) ||
+           text.starts_with("GIF8") || first == kPlaceableMetafileKey || first == kIconDirectory ||
+           first == kCursorDirectory ||
            (first == EMR_HEADER && ValueAt<DWORD>(file, offsetof(ENHMETAHEADER, dSignature)) == ENHMETA_SIGNATURE);
 }
 

@@ -1,3 +1,4 @@
+#include "imaging/BmpToPngConverter.h"
 #include "imaging/PictureFile.h"
 
 #include "platform/Archive.h"
@@ -167,6 +168,7 @@ TEST(PictureValue, SkipsMetafileRecordsThatPointOutsideThemselves)
 TEST(PictureFile, LoadsBitmapsAndBothKindsOfMetafile)
 {
     QuartersDib(2, 2).WriteBmpFile("quarters.bmp");
+    ASSERT_TRUE(TBmpToPngConverter::Convert("quarters.bmp", "quarters.png", 9, true));
     WriteFileBytes("enhanced.emf", MetafileBits());
     WriteFileBytes("placeable.wmf", PlaceableMetafile());
     WriteFileBytes("words.txt", AsBytes("Not a picture, however long one looks at it, and from whichever side."));
@@ -192,6 +194,10 @@ TEST(PictureFile, LoadsBitmapsAndBothKindsOfMetafile)
     EXPECT_EQ(canvas.At(1, 0), kPureGreen);
     PictureValueFromObject(LoadPictureDisp("placeable.wmf").Get()).Draw(canvas, canvas.GetRect(), SRCCOPY);
     EXPECT_EQ(canvas.At(5, 5), kBlack);
+
+    // The system's loader reads what it can, whatever the file is called.
+    PictureValueFromObject(LoadPictureDisp("quarters.png").Get()).Draw(canvas, {0, 0, 2, 2}, SRCCOPY);
+    EXPECT_EQ(canvas.At(0, 1), kPureBlue);
 }
 
 TEST(PictureFile, ChecksAPlaceableMetafilesSizesAgainstTheFile)
