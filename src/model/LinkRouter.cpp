@@ -3,6 +3,7 @@
 #include "model/PlaneGeometry.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ovk {
 namespace {
