@@ -28,15 +28,16 @@ void DrawBareRectangles(HDC dc, const std::vector<Rect>& rects)
     }
 }
 
-// Around the shapes, an offscreen bitmap is cleared and then copied to the window. Making it is not counted.
+// Around the shapes, an offscreen bitmap is cleared and then copied to the window, whose device context a repaint
+// has to get as the control does. Making the bitmap is not counted.
 Seconds TimeBareRepaint(const Sheet& sheet, const std::vector<Rect>& rects)
 {
     sheet.BlackOut();
     const Offscreen buffer(Sheet::kSize);
-    const WindowDC window(sheet.Canvas());
     return Time([&] {
         FillSolidRect(buffer, {Point{}, Sheet::kSize}, kWhite);
         DrawBareRectangles(buffer, rects);
+        const WindowDC window(sheet.Canvas());
         BitBlt(window, 0, 0, Sheet::kSize.cx, Sheet::kSize.cy, buffer, 0, 0, SRCCOPY);
     });
 }
