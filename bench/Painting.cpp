@@ -98,6 +98,7 @@ Comparison RectanglesAgainstBareGdi()
     sheet.Control.Set("BackgroundColor", kWhite);
     sheet.Fill(kFewShapes, Mix::Rectangles, kRectangleGrid);
     std::vector<Rect> rects;
+    rects.reserve(kFewShapes);
     for (int i = 0; i < kFewShapes; ++i)
         rects.push_back(kRectangleGrid.CellAt(i));
 
