@@ -22,10 +22,25 @@ end_session() {
     rm -rf "$SESSION"
 }
 
+# A program of the 32-bit Wine that hung before it reached the server outlives the server's end. It is known by the
+# prefix in its environment.
+kill_leftovers() {
+    local environment pid
+    for environment in /proc/[0-9]*/environ; do
+        pid=${environment#/proc/}
+        pid=${pid%/environ}
+        if ((pid != $$ && pid != BASHPID)) && grep -qzxF "WINEPREFIX=$WINEPREFIX" "$environment" 2>/dev/null &&
+            grep -qzF wine "/proc/$pid/cmdline" 2>/dev/null; then
+            kill -KILL "$pid" 2>/dev/null || true
+        fi
+    done
+}
+
 stop_wine() {
     [[ -d $WINEPREFIX ]] || return 0
     "$WINESERVER" --kill || true
     "$WINESERVER" --wait
+    kill_leftovers
     # Debian's Wine notes here the temporary folder that it made for the server's socket.
     if [[ -s $WINEPREFIX/wineserver ]]; then
         rm -rf "${TMPDIR:-/tmp}/$(<"$WINEPREFIX/wineserver")" "$WINEPREFIX/wineserver"
