@@ -48,13 +48,17 @@ void MirrorAndTurn(HDC dc, const TShape& shape, const Rect& frame, Point center)
 // mirrored, so they are measured upright and drawn here. Without outline metrics the font draws them itself.
 void WriteMirroredText(HDC dc, const LOGFONTA& font, Point baseline, std::string_view text, int room)
 {
+    if (!font.lfUnderline && !font.lfStrikeOut) {
+        TextWriter(dc, font).Write(baseline, text, room);
+        return;
+    }
     LOGFONTA bare = font;
     bare.lfUnderline = bare.lfStrikeOut = FALSE;
     const MemoryDC upright;
     const TextWriter measured(upright, bare);
     OUTLINETEXTMETRICA metrics{};
     metrics.otmSize = sizeof metrics;
-    if ((font.lfUnderline || font.lfStrikeOut) && !GetOutlineTextMetricsA(upright, sizeof metrics, &metrics)) {
+    if (!GetOutlineTextMetricsA(upright, sizeof metrics, &metrics)) {
         TextWriter(dc, font).Write(baseline, text, room);
         return;
     }
