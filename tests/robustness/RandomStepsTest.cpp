@@ -219,7 +219,7 @@ TEST_F(RandomSteps, KeepShapeIdsUniqueAndSavingFaithful)
     const DialogUser cancelsEveryDialog([](HWND) {});
     const std::pair<const char*, Step> steps[] = {
         {"drag", [&] { Drag(); }},
-        {"click", [&] { Drag(); }},
+        {"drag", [&] { Drag(); }},
         {"key", [&] { Key(); }},
         {"type", [&] { Type(); }},
         {"mode", [&] { ChangeMode(); }},
