@@ -17,8 +17,7 @@ struct TracedPorts;
 
 // Everything of a shape that can be copied member by member.
 struct TShapeState : TShapeAttributes {
-    int Key = 0;   // the shape ID that hosts see and files store; copies keep it
-    Rect BaseRect; // what the geometry works on; SetRect keeps Left to Bottom in step
+    int Key = 0; // the shape ID that hosts see and files store; copies keep it
     Rect SavedRect;
     ovkPolygonTypes PolygonType = ovkScribblePoly;
     TByteList PointTypes; // one PT_ type for each vertex of a converted outline, else empty
@@ -35,7 +34,6 @@ struct TShapeState : TShapeAttributes {
     std::string HyperlinkExtraInfo;
     std::string HyperlinkAlt;
 
-    bool LinkFlag = false;
     bool LinkSpare = true;
     ovkLinkType LinkRouting = ovkManhattanLink;
     std::optional<TLinkEnd> SourceEnd;
@@ -44,7 +42,6 @@ struct TShapeState : TShapeAttributes {
     std::string DataString;
     int DataInt = 0;
 
-    bool IsTextOutline = false;
     std::string OutlineText;
     COLORREF OutlineColor = kBlack;
     bool AntiAliasing = true;
@@ -56,14 +53,20 @@ struct TShapeState : TShapeAttributes {
     int ShapeSpare1 = 0;
     int ShapeSpare2 = 0;
 
-    // Null for a shape outside any document. Only the topmost group's counts.
-    const TShapeHost* Host = nullptr;
     TShapeTracker Tracker;
 
     // Filled while painting and shared between copies.
     mutable std::shared_ptr<RotatedPicture> PictureCache;
     mutable std::shared_ptr<RotatedRTFText> RTFTextCache;
     mutable std::shared_ptr<const TracedPorts> PortCache;
+
+    // Every repaint reads these of every shape, as it does the first attributes and the links between a group and
+    // its members that follow; so they come last, and a pass over many shapes touches few cache lines.
+    Rect BaseRect; // what the geometry works on; SetRect keeps Left to Bottom in step
+    bool LinkFlag = false;
+    bool IsTextOutline = false;
+    // Null for a shape outside any document. Only the topmost group's counts.
+    const TShapeHost* Host = nullptr;
 };
 
 // 16.16 factors by which a handle drag scales a shape.

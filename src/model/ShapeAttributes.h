@@ -31,10 +31,25 @@ struct TShapeAttributes {
     bool LockSelection = false;
     ovkShapeType Type = ovkRectangle;
     BarOrientation DimensionOrientation = BarOrientation::ByAspect;
+
+    // What every repaint asks of every shape before it knows how to paint it, kept with the geometry in the first
+    // cache lines of the shape.
+    bool Filled = false;
+    bool HasLine = false;
+    bool HasShadow = false;
+    bool HasLens = false;
+    ovkFillType FillType = ovkSolidColor;
+    COLORREF FillColor = kWhite; // also a pattern's foreground and a shade's end
+    COLORREF LineColor = kBlack;
+    int LineWidth = 0;
+    ovkLineDash LineDash = ovkSolidLine;
+    ovkArrowType StartArrow = ovkNothing;
+    ovkArrowType EndArrow = ovkNothing;
+    std::string RTFText;
+
     std::string Name;
     TPointList Vertices; // 16.16 fractions of the rectangle; page points while the user is still drawing
 
-    std::string RTFText;
     std::string PlainText;
     std::string FontName = "Times New Roman";
     int FontSize = 1440;
@@ -44,28 +59,18 @@ struct TShapeAttributes {
     bool Underline = false;
     bool Strikethrough = false;
 
-    bool Filled = false;
     bool RotateGradient = true;
-    ovkFillType FillType = ovkSolidColor;
-    COLORREF FillColor = kWhite;     // also a pattern's foreground and a shade's end
     COLORREF FillBackColor = kBlack; // a pattern's background and a shade's start
     int GradientAngle = 0;
     TPictureValue FillPicture;
 
-    bool HasLine = false;
-    COLORREF LineColor = kBlack;
-    int LineType = 0; // stored, not drawn
-    int LineWidth = 0;
+    int LineType = 0;  // stored, not drawn
     int LineStyle = 0; // stored, not drawn
-    ovkLineDash LineDash = ovkSolidLine;
-    ovkArrowType StartArrow = ovkNothing;
-    ovkArrowType EndArrow = ovkNothing;
     ovkArrowWidth StartArrowWidth = ovkMediumArrowW;
     ovkArrowWidth EndArrowWidth = ovkMediumArrowW;
     ovkArrowLength StartArrowLength = ovkMediumArrowL;
     ovkArrowLength EndArrowLength = ovkMediumArrowL;
 
-    bool HasShadow = false;
     ovkShadowType ShadowType = ovkOffShadow;
     COLORREF ShadowColor = RGB(128, 128, 128);
     int ShadowOffsetX = 200;
@@ -78,7 +83,6 @@ struct TShapeAttributes {
     COLORREF ShadowLensColor = kBlack;
     COLORREF ShadowLensBackColor = kWhite;
 
-    bool HasLens = false;
     ovkLensType LensType = ovkBrighten;
     int LensPercent = 0; // in kLensPercentUnit
     int LensExtra = 0;
