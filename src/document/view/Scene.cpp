@@ -22,6 +22,19 @@ bool MayOverhang(const TShape& shape)
            shape.IsTextOutline;
 }
 
+// An upright shape whose rectangle lies within the area meets it, whatever reaches beyond; most shapes are such,
+// and so are spared working out their bounds.
+bool LiesWithin(const TShape& shape, const Rect& area)
+{
+    const Rect rect = shape.BaseRect.Normalized();
+    return shape.GetAngle() == 0 && area.Contains(rect.TopLeft()) && area.Contains(rect.BottomRight());
+}
+
+bool MeetsArea(const TShape& shape, const Rect& area, const Rect& wider)
+{
+    return LiesWithin(shape, area) || shape.IntersectsRect(MayOverhang(shape) ? wider : area, true);
+}
+
 void DrawShapes(TDrawDocument& doc, TDrawContext context, const Rect& pixels)
 {
     // A connector's bounds are right only once it has followed its ends.
@@ -36,7 +49,7 @@ void DrawShapes(TDrawDocument& doc, TDrawContext context, const Rect& pixels)
     if (!doc.Appearance.ShowConnectors)
         context.Boxes = &boxes.emplace(context.DC);
     for (TShape& shape : doc.Shapes) {
-        if (shape.IntersectsRect(MayOverhang(shape) ? wider : area, true))
+        if (MeetsArea(shape, area, wider))
             DrawShapeWithPorts(doc, shape, context);
     }
 }
