@@ -7,6 +7,8 @@
 #include "render/BoxPainter.h"
 #include "render/DrawContext.h"
 
+#include <array>
+
 namespace ovk {
 namespace {
 
@@ -30,6 +32,13 @@ bool LiesWithin(const TShape& shape, const Rect& area)
     return shape.GetAngle() == 0 && area.Contains(rect.TopLeft()) && area.Contains(rect.BottomRight());
 }
 
+// Culling and painting a plain figure read the fields at the front of its shape and those at its end. Neighbours in
+// this list lie less than a cache line apart, so their lines hold all of those fields.
+std::array<const void*, 5> FieldsThatPaintReads(const TShape& shape)
+{
+    return {&shape.Left, &shape.Type, &shape.RTFText, &shape.BaseRect, &shape.Parent};
+}
+
 bool MeetsArea(const TShape& shape, const Rect& area, const Rect& wider)
 {
     return LiesWithin(shape, area) || shape.IntersectsRect(MayOverhang(shape) ? wider : area, true);
@@ -48,7 +57,14 @@ void DrawShapes(TDrawDocument& doc, TDrawContext context, const Rect& pixels)
     std::optional<TBoxPainter> boxes;
     if (!doc.Appearance.ShowConnectors)
         context.Boxes = &boxes.emplace(context.DC);
-    for (TShape& shape : doc.Shapes) {
+    const auto end = doc.Shapes.end();
+    for (auto next = doc.Shapes.begin(); next != end;) {
+        TShape& shape = *next;
+        // Painting a shape takes long enough for the next one's fields to come from memory meanwhile.
+        if (++next != end) {
+            for (const void* field : FieldsThatPaintReads(*next))
+                __builtin_prefetch(field);
+        }
         if (MeetsArea(shape, area, wider))
             DrawShapeWithPorts(doc, shape, context);
     }
