@@ -249,6 +249,7 @@ public:
     void GrowToFitText();
     BarOrientation GetDimensionOrientation() const;
 
+    // Right after the last fields of the state, which every repaint reads along with these.
     std::unique_ptr<TShapeList> Members; // null for anything but a group
     TShape* Parent = nullptr;
 
