@@ -122,6 +122,11 @@ bool TShape::IsInsideRect(const Rect& rect) const
 
 bool TShape::IntersectsRect(const Rect& rect, bool withShadow) const
 {
+    // The bounds of an upright shape hold its rectangle, so one that lies within meets it; most shapes that a
+    // repaint asks about are such, and are spared working out their bounds.
+    const Rect own = BaseRect.Normalized();
+    if (GetAngle() == 0 && rect.Contains(own.TopLeft()) && rect.Contains(own.BottomRight()))
+        return true;
     return rect.Intersects(withShadow ? GetBoundsWithShadow() : GetBounds());
 }
 

@@ -36,6 +36,16 @@ TEST(ShapeGeometry, BoundsLeaveRoomForHandlesOrTheLine)
     EXPECT_FALSE(shape.IsInsideRect({150, -350, 851, 852}));
 }
 
+TEST(ShapeGeometry, AShapeMeetsAnAreaThatHoldsItOrReachesItsBounds)
+{
+    FakeHost host;
+    const TShape& shape = host.Add(ovkRectangle, {1000, 500, 0, 0}); // bounds -67, -67, 1068, 568
+    EXPECT_TRUE(shape.IntersectsRect({-10, -10, 1100, 600}, false));
+    EXPECT_TRUE(shape.IntersectsRect({1060, 0, 1100, 100}, false));
+    EXPECT_FALSE(shape.IntersectsRect({1068, 0, 1100, 100}, false));
+    EXPECT_FALSE(shape.IntersectsRect({100, 600, 900, 700}, false));
+}
+
 TEST(ShapeGeometry, AShadowWidensTheBoxAndAnEmbossedOneIsCentred)
 {
     FakeHost host;

@@ -24,24 +24,11 @@ bool MayOverhang(const TShape& shape)
            shape.IsTextOutline;
 }
 
-// An upright shape whose rectangle lies within the area meets it, whatever reaches beyond; most shapes are such,
-// and so are spared working out their bounds.
-bool LiesWithin(const TShape& shape, const Rect& area)
-{
-    const Rect rect = shape.BaseRect.Normalized();
-    return shape.GetAngle() == 0 && area.Contains(rect.TopLeft()) && area.Contains(rect.BottomRight());
-}
-
 // Culling and painting a plain figure read the fields at the front of its shape and those at its end. Neighbours in
 // this list lie less than a cache line apart, so their lines hold all of those fields.
 std::array<const void*, 5> FieldsThatPaintReads(const TShape& shape)
 {
     return {&shape.Left, &shape.Type, &shape.RTFText, &shape.BaseRect, &shape.Parent};
-}
-
-bool MeetsArea(const TShape& shape, const Rect& area, const Rect& wider)
-{
-    return LiesWithin(shape, area) || shape.IntersectsRect(MayOverhang(shape) ? wider : area, true);
 }
 
 void DrawShapes(TDrawDocument& doc, TDrawContext context, const Rect& pixels)
@@ -65,7 +52,7 @@ void DrawShapes(TDrawDocument& doc, TDrawContext context, const Rect& pixels)
             for (const void* field : FieldsThatPaintReads(*next))
                 __builtin_prefetch(field);
         }
-        if (MeetsArea(shape, area, wider))
+        if (shape.IntersectsRect(MayOverhang(shape) ? wider : area, true))
             DrawShapeWithPorts(doc, shape, context);
     }
 }
