@@ -45,7 +45,7 @@ struct ExactProduct {
 
 std::array<Point, 4> TurnedCorners(const Rect& rect, Point center, int angle)
 {
-    std::array corners{rect.TopLeft(), Point{rect.right, rect.top}, rect.BottomRight(), Point{rect.left, rect.bottom}};
+    std::array corners = CornersOf(rect);
     RotatePoints(corners, center, angle);
     return corners;
 }
@@ -141,6 +141,11 @@ Point RotateVector(Point vector, int angle)
 int AngleOfVector(Point from, Point to)
 {
     return NormalizeAngle(WholeDegreesOf(Difference(to.x, from.x), Difference(to.y, from.y)));
+}
+
+std::array<Point, 4> CornersOf(const Rect& rect)
+{
+    return {rect.TopLeft(), Point{rect.right, rect.top}, rect.BottomRight(), Point{rect.left, rect.bottom}};
 }
 
 Rect BoundsOfPoints(std::span<const Point> points)

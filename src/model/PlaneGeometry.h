@@ -5,6 +5,7 @@
 
 #include "model/Basics.h"
 
+#include <array>
 #include <span>
 
 namespace ovk {
@@ -44,6 +45,8 @@ Point RotateVector(Point vector, int angle);
 // 0 along +x, 90 along +y.
 int AngleOfVector(Point from, Point to);
 
+// Clockwise from the top left, as a polygon draws them.
+std::array<Point, 4> CornersOf(const Rect& rect);
 // Right and bottom equal the largest coordinates; all zero without points.
 Rect BoundsOfPoints(std::span<const Point> points);
 // The box of the turned corners, right and bottom one past the largest coordinates.

@@ -4,6 +4,7 @@
 #include "document/Selection.h"
 #include "document/editing/Creation.h"
 #include "document/view/Coordinates.h"
+#include "model/PlaneGeometry.h"
 
 namespace ovk {
 namespace {
@@ -76,15 +77,12 @@ void DrawTextCaret(const TDrawDocument& doc, HDC dc)
     Rect marked(xOf(start), line.top, xOf(end), line.bottom);
     if (start != end) {
         // White letters on grey. Typing repaints at every key, so this is never drawn twice.
-        const POINT corners[] = {{marked.left, marked.top},
-                                 {marked.right, marked.top},
-                                 {marked.right, marked.bottom},
-                                 {marked.left, marked.bottom}};
+        const std::array corners = CornersOf(marked);
         const SavedDC saved(dc);
         SelectObject(dc, GetStockObject(NULL_PEN));
         SelectObject(dc, GetStockObject(GRAY_BRUSH));
         SetROP2(dc, R2_MERGEPENNOT);
-        Polygon(dc, corners, static_cast<int>(std::size(corners)));
+        Polygon(dc, corners.data(), static_cast<int>(corners.size()));
         return;
     }
     // A line too low for the inset still gets a caret.

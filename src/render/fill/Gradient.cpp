@@ -106,11 +106,12 @@ std::vector<Band> PlanBands(const Rect& rect, const TGradient& gradient)
     return bands;
 }
 
-ConvexPolygon CornersOf(const Rect& rect)
+ConvexPolygon PolygonOf(const Rect& rect)
 {
-    const auto corner = [](double x, double y) { return Vector{x, y}; };
-    return {corner(rect.left, rect.top), corner(rect.right, rect.top), corner(rect.right, rect.bottom),
-            corner(rect.left, rect.bottom)};
+    ConvexPolygon polygon;
+    for (const Point corner : CornersOf(rect))
+        polygon.push_back({static_cast<double>(corner.x), static_cast<double>(corner.y)});
+    return polygon;
 }
 
 // The part of the polygon that lies at least `distance` along the direction.
@@ -134,7 +135,7 @@ ConvexPolygon Beyond(const ConvexPolygon& polygon, Vector direction, double dist
 
 ConvexPolygon Between(const Rect& rect, Vector direction, double start, double end)
 {
-    return Beyond(Beyond(CornersOf(rect), direction, start), {-direction.X, -direction.Y}, -end);
+    return Beyond(Beyond(PolygonOf(rect), direction, start), {-direction.X, -direction.Y}, -end);
 }
 
 void FillPolygon(HDC dc, const ConvexPolygon& polygon, COLORREF color)

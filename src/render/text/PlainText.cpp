@@ -72,8 +72,8 @@ void WriteMirroredText(HDC dc, const LOGFONTA& font, Point baseline, std::string
     const auto drawLine = [&](int position, int thickness) {
         const int top = baseline.y - position - thickness / 2;
         const int bottom = top + std::max(thickness, 1);
-        const Point corners[] = {{baseline.x, top}, {right, top}, {right, bottom}, {baseline.x, bottom}};
-        Polygon(dc, corners, static_cast<int>(std::size(corners)));
+        const std::array corners = CornersOf({baseline.x, top, right, bottom});
+        Polygon(dc, corners.data(), static_cast<int>(corners.size()));
     };
     if (font.lfUnderline)
         drawLine(metrics.otmsUnderscorePosition, static_cast<int>(metrics.otmsUnderscoreSize));
