@@ -40,8 +40,8 @@ TObstacleIndex::TObstacleIndex(std::span<const Rect> obstacles)
         const Rect& obstacle = obstacles_[position];
         if (obstacle.IsEmpty())
             continue;
-        const Span columns = Columns(obstacle.left, obstacle.right);
-        const Span rows = Rows(obstacle.top, obstacle.bottom);
+        const Span columns = Columns(obstacle);
+        const Span rows = Rows(obstacle);
         if (std::int64_t{columns.Last - columns.First + 1} * (rows.Last - rows.First + 1) > kWidestInCells) {
             wide_.push_back(position);
             continue;
@@ -52,20 +52,13 @@ TObstacleIndex::TObstacleIndex(std::span<const Rect> obstacles)
     }
 }
 
-TObstacleIndex::Span TObstacleIndex::Columns(std::int64_t left, std::int64_t right) const
+TObstacleIndex::Span TObstacleIndex::CellsAlong(std::int64_t low, std::int64_t high, std::int64_t origin,
+                                                int count) const
 {
-    const auto column = [this](std::int64_t x) {
-        return static_cast<int>(std::clamp<std::int64_t>((x - extent_.left) / cell_, 0, columns_ - 1));
+    const auto cell = [&](std::int64_t at) {
+        return static_cast<int>(std::clamp<std::int64_t>((at - origin) / cell_, 0, count - 1));
     };
-    return {column(left), column(right)};
-}
-
-TObstacleIndex::Span TObstacleIndex::Rows(std::int64_t top, std::int64_t bottom) const
-{
-    const auto row = [this](std::int64_t y) {
-        return static_cast<int>(std::clamp<std::int64_t>((y - extent_.top) / cell_, 0, rows_ - 1));
-    };
-    return {row(top), row(bottom)};
+    return {cell(low), cell(high)};
 }
 
 void TObstacleIndex::FindNear(const Rect& area, std::vector<int>& found) const
@@ -73,8 +66,8 @@ void TObstacleIndex::FindNear(const Rect& area, std::vector<int>& found) const
     found.clear();
     if (area.IsEmpty() || extent_.IsEmpty() || !Overlap(area, extent_))
         return;
-    const Span columns = Columns(area.left, area.right);
-    const Span rows = Rows(area.top, area.bottom);
+    const Span columns = Columns(area);
+    const Span rows = Rows(area);
     for (int row = rows.First; row <= rows.Last; ++row) {
         for (int column = columns.First; column <= columns.Last; ++column) {
             for (const int position : cells_[static_cast<std::size_t>(row) * columns_ + column]) {

@@ -22,8 +22,11 @@ private:
         int Last;
     };
 
-    Span Columns(std::int64_t left, std::int64_t right) const;
-    Span Rows(std::int64_t top, std::int64_t bottom) const;
+    // Along an axis whose cells, `count` of them, begin at `origin`: those from the one holding `low` to the one
+    // holding `high`.
+    Span CellsAlong(std::int64_t low, std::int64_t high, std::int64_t origin, int count) const;
+    Span Columns(const Rect& rect) const { return CellsAlong(rect.left, rect.right, extent_.left, columns_); }
+    Span Rows(const Rect& rect) const { return CellsAlong(rect.top, rect.bottom, extent_.top, rows_); }
 
     std::vector<Rect> obstacles_; // normalized
     Rect extent_;
