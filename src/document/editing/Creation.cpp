@@ -96,11 +96,13 @@ void ReleaseOnFreeform(TDrawDocument& doc, TShape& freeform, Point point)
     }
 }
 
-// Never dragged open, or never typed into.
+// Never dragged open, never typed into, or drawn without leaving its first point.
 bool IsVoid(const TShape& shape)
 {
     if (shape.Type == ovkPlainText)
         return shape.PlainText.empty();
+    if (IsHandDrawn(shape))
+        return std::ranges::adjacent_find(shape.Vertices, std::not_equal_to()) == shape.Vertices.end();
     return shape.Type != ovkFreeform && shape.BaseRect.TopLeft() == shape.BaseRect.BottomRight();
 }
 

@@ -120,6 +120,24 @@ TEST_F(Creating, ADoubleClickEndsAnOpenFigure)
     EXPECT_EQ(ShapeKeys().size(), 2u);
 }
 
+TEST_F(Creating, AFigureThatNeverLeftItsFirstPointIsDropped)
+{
+    for (const ovkPolygonTypes polygon : {ovkFreeformPoly, ovkCurvePoly, ovkScribblePoly}) {
+        SCOPED_TRACE(polygon);
+        Choose(ovkFreeform, polygon);
+        Hover({100, 100});
+        Click({100, 100});
+        SendMouse(WM_LBUTTONDBLCLK, {100, 100}, MK_LBUTTON);
+        Release({100, 100});
+
+        EXPECT_THAT(ShapeKeys(), IsEmpty());
+        EXPECT_THAT(SelectedKeys(), IsEmpty());
+        EXPECT_FALSE(Doc.History.CanUndo());
+        EXPECT_FALSE(Doc.Editing.NewShape);
+        EXPECT_EQ(Owner.Count(kMsgBeforeShapeAdded), 0);
+    }
+}
+
 TEST_F(Creating, ACurveClosesOnItsFirstAnchor)
 {
     Choose(ovkFreeform, ovkCurvePoly);
