@@ -55,7 +55,11 @@ void DrawFeedback(const TDrawDocument& doc, HDC dc)
     else if (doc.Editing.NewShape)
         doc.Editing.NewShape->DrawXorOutline(dc, doc.Editing.Mode);
 
-    if (doc.Drag.Outlined) {
+    // Points are edited on one figure, so only that one moves.
+    if (doc.Drag.Outlined && doc.Drag.Kind == DragKind::Vertex) {
+        if (const TShape* const pressed = doc.Selection.FindByKey(doc.Drag.Key))
+            pressed->DrawXorOutline(dc, doc.Editing.Mode);
+    } else if (doc.Drag.Outlined) {
         for (const TShape& shape : doc.Selection)
             shape.DrawXorOutline(dc, doc.Editing.Mode);
     }
