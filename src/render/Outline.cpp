@@ -50,15 +50,18 @@ TOutlineRun GetFreeformRun(const TShape& shape)
     return run;
 }
 
+// Traced upright and mirrored within the frame as the painted text is, so that the outline lies on the ink also
+// where a letter reaches out of the frame.
 TOutlineRun GetGlyphRun(const TShape& shape, const TViewState& view)
 {
-    const Point origin = GetPlainTextFrame(shape).TopLeft();
+    const Rect frame = shape.GetAbsoluteRect().Normalized();
+    const Point mirror{Add(frame.left, frame.right), Add(frame.top, frame.bottom)};
     const bool mirrorX = shape.IsFlippedH();
     const bool mirrorY = shape.IsFlippedV();
 
-    Path glyphs = TraceGlyphOutlines(shape, view, origin);
+    Path glyphs = TraceGlyphOutlines(shape, view, {Add(frame.left, shape.TextOffset), frame.top});
     for (Point& point : glyphs.Points) {
-        const Point mirrored = origin - (point - origin);
+        const Point mirrored = mirror - point;
         point = {mirrorX ? mirrored.x : point.x, mirrorY ? mirrored.y : point.y};
     }
     return {TOutlineRun::Kind::TypedPath, std::move(glyphs.Points), std::move(glyphs.Types)};

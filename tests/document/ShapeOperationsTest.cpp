@@ -222,6 +222,38 @@ TEST_F(ShapeOperations, AShapeIsFoundWhereverItHasGone)
     EXPECT_EQ(keyAt({450, 450}), kNone);
 }
 
+// The first letter reaches left of the text's origin, so a mirror about the wrong line would miss the letters.
+TEST_F(ShapeOperations, AMirroredTextIsFoundOnItsLetters)
+{
+    const int text = AddShape(Twips(100, 100, 110, 110), ovkPlainText);
+    Doc.SetShapeProp({text}, Prop::FontName, std::string("Times New Roman"));
+    Doc.SetShapeProp({text}, Prop::Italic, true);
+    Doc.SetShapeProp({text}, Prop::FontSize, 2400);
+    Doc.SetShapeProp({text}, Prop::PlainText, std::string("jfj"));
+    ASSERT_NE(ShapeOf(text).TextOffset, 0);
+
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        Doc.SetShapeProp({text}, Prop::FlipH, flipped);
+        const TestCanvas screen = Screen();
+        const Rect area = Doc.GetViewState().LogicalToDeviceRect(ShapeOf(text).GetRotatedRect()).Inflated(40, 10);
+        // Every other pixel either way is enough, and each look-up draws the shape.
+        int ink = 0;
+        int missed = 0;
+        for (int y = area.top; y < area.bottom; y += 2) {
+            for (int x = area.left; x < area.right; x += 2) {
+                if (!screen.HasInk(x, y))
+                    continue;
+                ++ink;
+                const Point centre = Twips(x, y) + Point{kTwipsPerPixel / 2, kTwipsPerPixel / 2};
+                missed += std::get<int>(Doc.WindowOp(Op::GetShapeOnPoint, centre)) != text;
+            }
+        }
+        EXPECT_GT(ink, 200);
+        EXPECT_LT(missed, ink / 50);
+    }
+}
+
 TEST_F(ShapeOperations, AClickedHyperlinkIsReportedUnlessTheHostDeletesTheShapeFirst)
 {
     Doc.SetShapeProp(AddRow(1), Prop::IsHyperlink, true);
