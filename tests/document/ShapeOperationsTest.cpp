@@ -254,6 +254,26 @@ TEST_F(ShapeOperations, AMirroredTextIsFoundOnItsLetters)
     }
 }
 
+// Growing moves the group's edge as the host would, so a label in it is as tall as after any such move.
+TEST_F(ShapeOperations, AGroupThatGrowsToItsTextRefitsItsLabels)
+{
+    const int box = AddShape({300, 300, 3300, 900});
+    Doc.SetShapeProp({box}, Prop::RTFText, std::string(R"({\rtf1\fs48 a\par b\par c\par d})"));
+    const int label = AddShape({300, 1000, 400, 1100}, ovkPlainText);
+    Doc.SetShapeProp({label}, Prop::FontSize, 200);
+    Doc.SetShapeProp({label}, Prop::PlainText, std::string("Label"));
+    const int group = Group({box, label});
+    const auto labelSize = [&] { return ShapeOf(group).Members->FindByKey(label)->FontSize; };
+    const int before = labelSize();
+
+    Doc.SetShapeProp({group}, Prop::GrowToFitText);
+    const int grown = labelSize();
+    EXPECT_GT(grown, before);
+    EXPECT_FALSE(ShapeOf(group).Members->FindByKey(box)->GetTextOverflow());
+    Doc.SetShapeProp({group}, Prop::Bottom, ShapeOf(group).Bottom);
+    EXPECT_EQ(labelSize(), grown);
+}
+
 TEST_F(ShapeOperations, AClickedHyperlinkIsReportedUnlessTheHostDeletesTheShapeFirst)
 {
     Doc.SetShapeProp(AddRow(1), Prop::IsHyperlink, true);

@@ -36,14 +36,19 @@ bool NeedsRoom(const TShape& shape)
            TextOverflowsFrame(shape);
 }
 
-// The edge that is lower on the page moves.
+// The edge that is lower on the page moves, to `height` from the other one.
+std::pair<Prop, int> GetMovingEdge(const Rect& rect, int height)
+{
+    if (rect.top > rect.bottom)
+        return {Prop::Top, Add(rect.bottom, height)};
+    return {Prop::Bottom, Add(rect.top, height)};
+}
+
 void SetHeight(TShape& shape, int height)
 {
     Rect rect = shape.BaseRect;
-    if (rect.top > rect.bottom)
-        rect.top = Add(rect.bottom, height);
-    else
-        rect.bottom = Add(rect.top, height);
+    const auto [edge, position] = GetMovingEdge(rect, height);
+    (edge == Prop::Top ? rect.top : rect.bottom) = position;
     shape.SetRect(rect);
 }
 
@@ -101,7 +106,14 @@ bool TShape::GetTextOverflow() const
 void TShape::GrowToFitText()
 {
     const Point corner = TurnedCorner(*this);
-    SetHeight(*this, FitHeightToText(*this));
+    const int height = FitHeightToText(*this);
+    if (IsGroup()) {
+        // As any change of a group's edge does, this fits the plain text of its members to their new height.
+        const auto [edge, position] = GetMovingEdge(BaseRect, height);
+        SetProperty(edge, position);
+    } else {
+        SetHeight(*this, height);
+    }
     SetRect(BaseRect.Moved(corner - TurnedCorner(*this)));
 }
 
