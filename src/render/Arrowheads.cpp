@@ -18,7 +18,9 @@ struct ArrowEnd {
     ovkArrowType Type;
     Point Tip;
     int Angle;
-    Rect Box; // around the tip; the arrowhead is laid out in it pointing to the right
+    double Length; // from the tip to either end of the box, before it is cut to whole twips
+    double Width;  // and to either side
+    Rect Box;      // around the tip; the arrowhead is laid out in it pointing to the right
 
     // The place that lies a share of the way from the arrowhead's base to its tip.
     Point OnAxis(double share) const { return {Add(Box.left, RoundToInt(Box.Width() * share)), Center().y}; }
@@ -58,11 +60,15 @@ ArrowEnd GetArrowEnd(const TShape& shape, const TPointList& points, LinkSide sid
 {
     const bool atStart = side == LinkSide::Source;
     const Point tip = atStart ? points.front() : points.back();
-    const int length = TruncateToInt(GetReach(shape, atStart ? shape.StartArrowLength : shape.EndArrowLength));
-    const int width = TruncateToInt(GetReach(shape, atStart ? shape.StartArrowWidth : shape.EndArrowWidth));
-    return {side, atStart ? shape.StartArrow : shape.EndArrow, tip,
+    const double length = GetReach(shape, atStart ? shape.StartArrowLength : shape.EndArrowLength);
+    const double width = GetReach(shape, atStart ? shape.StartArrowWidth : shape.EndArrowWidth);
+    return {side,
+            atStart ? shape.StartArrow : shape.EndArrow,
+            tip,
             atStart ? GetArrivalAngle(points.begin(), points.end()) : GetArrivalAngle(points.rbegin(), points.rend()),
-            Rect(tip, tip).Inflated(length, width)};
+            length,
+            width,
+            Rect(tip, tip).Inflated(TruncateToInt(length), TruncateToInt(width))};
 }
 
 // They are taken from the outline itself, so that they sit on it however the shape is mirrored, turned or grouped.
@@ -75,14 +81,20 @@ std::vector<ArrowEnd> GetArrowEnds(const TShape& shape, const TOutline& outline)
 }
 
 // Where the stroke ends under a pointed arrowhead.
-std::optional<Point> GetPulledBackEnd(const TShape& shape, const ArrowEnd& end)
+std::optional<Point> GetPulledBackEnd(const TShape& shape, ArrowEnd end)
 {
-    const bool isLine = shape.Type == ovkLine;
-    if (end.Type == ovkSimpleArrow)
-        return end.Place(end.OnAxis(isLine ? 1.0 / 4 : 1.0 / 8));
-    if (end.Type == ovkStealthArrow)
-        return end.Place(end.OnAxis(isLine ? 1.0 / 2 : 1.0 / 3));
-    return std::nullopt;
+    if (end.Type != ovkSimpleArrow && end.Type != ovkStealthArrow)
+        return std::nullopt;
+    const bool simple = end.Type == ovkSimpleArrow;
+    if (shape.Type != ovkLine)
+        return end.Place(end.OnAxis(simple ? 1.0 / 8 : 1.0 / 3));
+
+    // A line cuts each edge toward zero on its own, so its box may be a twip wider than the arrowhead's, on the side
+    // that depends on the sign of the tip. Where a line's stroke stops has always been measured in this box.
+    const Point tip = end.Tip;
+    end.Box = {TruncateToInt(tip.x - end.Length), TruncateToInt(tip.y - end.Width), TruncateToInt(tip.x + end.Length),
+               TruncateToInt(tip.y + end.Width)};
+    return end.Place(simple ? end.OnAxis(1.0 / 4) : end.Center());
 }
 
 // A curve stays smooth and a closed figure closed, as when the user drags the vertex.

@@ -6,6 +6,9 @@
 #include "render/text/PlainText.h"
 #include "render/text/TextMetrics.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ovk {
 namespace {
 
@@ -124,15 +127,14 @@ void EmitPolyline(HDC dc, const TPointList& points)
     Polyline(dc, points.data(), static_cast<int>(points.size()));
 }
 
-void EmitShapeTree(HDC dc, const TShape& shape, const TViewState& view)
+void CollectShapeTree(TOutline& outline, const TShape& shape, const TViewState& view)
 {
     if (shape.IsGroup()) {
         for (const TShape& member : *shape.Members)
-            EmitShapeTree(dc, member, view);
+            CollectShapeTree(outline, member, view);
         return;
     }
-    for (const TOutlineRun& run : ToDevice(GetOutlineRuns(shape, view), view))
-        EmitSolidRun(dc, run);
+    std::ranges::move(ToDevice(GetOutlineRuns(shape, view), view), std::back_inserter(outline));
 }
 
 } // namespace
@@ -197,17 +199,25 @@ void EmitSolidRun(HDC dc, const TOutlineRun& run)
     }
 }
 
-Path TShape::TraceOutline(const TViewState& view, bool closeFigure, bool flatten) const
+Path TracePath(const TOutline& outline, bool closeFigure, bool flatten)
 {
     const MemoryDC dc;
     BeginPath(dc);
-    EmitShapeTree(dc, *this, view);
+    for (const TOutlineRun& run : outline)
+        EmitSolidRun(dc, run);
     if (closeFigure)
         CloseFigure(dc);
     EndPath(dc);
     if (flatten)
         FlattenPath(dc);
     return GetPathPoints(dc);
+}
+
+Path TShape::TraceOutline(const TViewState& view, bool closeFigure, bool flatten) const
+{
+    TOutline outline;
+    CollectShapeTree(outline, *this, view);
+    return TracePath(outline, closeFigure, flatten);
 }
 
 bool TShape::HasClosedOutline() const

@@ -33,6 +33,9 @@ std::vector<TPointList> SplitIntoFigures(std::span<const Point> points, std::spa
 // Adds a run that is already in device units to the context's open path, undashed.
 void EmitSolidRun(HDC dc, const TOutlineRun& run);
 
+// The path that GDI makes of an outline in device units, its last figure closed if asked.
+Path TracePath(const TOutline& outline, bool closeFigure, bool flatten);
+
 // Makes the inside of the outline the clip region.
 void ClipToOutline(const TShape& shape, const TDrawContext& context);
 

@@ -152,6 +152,15 @@ TEST(Arrowheads, PointedOnesShortenTheStroke)
     EXPECT_EQ(pulledBack(TShape(1, ovkLine, {0, 0, 0, 1000}), ovkSimpleArrow, ovkSimpleArrow), Rect(0, 112, 0, 888));
     EXPECT_EQ(pulledBack(FreeformThrough({{0, 0}, {1000, 0}, {1000, 1000}}), ovkSimpleArrow, ovkStealthArrow),
               Rect(131, 0, 1000, 900));
+
+    // Arrowheads of 95 x 0.75 = 71.25 twips: at the end the box runs from 928 to 1071, at the start from -1071 to
+    // -928, each edge cut toward zero. The stealth's middle -999.5 rounds away from zero.
+    TShape narrow(1, ovkLine, {-1000, 0, 1000, 0});
+    narrow.LineWidth = 20;
+    narrow.StartArrowLength = narrow.EndArrowLength = ovkShortArrow;
+    narrow.StartArrowWidth = narrow.EndArrowWidth = ovkNarrowArrow;
+    EXPECT_EQ(pulledBack(narrow, ovkSimpleArrow, ovkSimpleArrow), Rect(-893, 0, 893, 0));
+    EXPECT_EQ(pulledBack(narrow, ovkStealthArrow, ovkStealthArrow), Rect(-928, 0, 929, 0));
 }
 
 // At 1000 % a hairline's medium arrowhead is 100 pixels long and wide.

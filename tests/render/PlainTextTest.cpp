@@ -216,6 +216,22 @@ TEST(OutlineText, RepeatsAlongEverySide)
     EXPECT_EQ(canvas.InkCount(Rect(45, 45, 155, 155)), 0);
 }
 
+TEST(OutlineText, StartsWhereAPointedArrowheadPullsTheLineBack)
+{
+    // A 20-pixel line's medium arrowhead is 50 pixels long. A simple one pulls the line back by three quarters of
+    // that, a stealth one by half; the others leave it where it is.
+    const std::pair<ovkArrowType, int> cases[] = {
+        {ovkNothing, 20}, {ovkOpenArrow, 20}, {ovkSimpleArrow, 57}, {ovkStealthArrow, 45}};
+    for (const auto& [arrow, start] : cases) {
+        TestCanvas canvas(200, 100);
+        TShape line = WithOutlineText(ovkLine, Twips(20, 50, 180, 50), "H");
+        line.LineWidth = 20 * kTwipsPerPixel;
+        line.StartArrow = arrow;
+        line.Draw(canvas.Context);
+        EXPECT_NEAR(canvas.InkBounds().left, start, 2) << arrow;
+    }
+}
+
 TEST(OutlineText, DegenerateOutlinesAndCharactersEnd)
 {
     TestCanvas canvas;

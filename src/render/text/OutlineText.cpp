@@ -1,5 +1,6 @@
 #include "render/text/OutlineText.h"
 
+#include "render/DevicePath.h"
 #include "render/text/Fonts.h"
 
 #include <cmath>
@@ -69,7 +70,8 @@ void DrawTextAlongOutline(const TShape& shape, const TDrawContext& context, COLO
 {
     if (shape.OutlineText.empty())
         return;
-    TPointList points = shape.TraceOutline(context.View, shape.HasClosedOutline(), true).Points;
+    // The text follows the outline that the stroke would draw, ends pulled back under pointed arrowheads.
+    TPointList points = TracePath(GetPaintedOutline(shape, context.View), shape.HasClosedOutline(), true).Points;
     points.resize(std::min(points.size(), kMostPoints));
 
     const SavedDC saved(context.DC);
