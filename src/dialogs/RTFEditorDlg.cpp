@@ -17,6 +17,8 @@ constexpr const char* kSizes[] = {"6",  "7",  "8",  "9",  "10", "11", "12", "14"
 constexpr int kImageWidth = 12;
 constexpr COLORREF kImageBackground = RGB(192, 192, 192);
 constexpr int kToolBarGap = 4; // pixels from the colour box
+// The bar stands out this many pixels above and below the colour box, and its buttons are as much less high.
+constexpr int kToolBarOverhang = 3;
 
 // A button switches either an effect or the alignment.
 struct TToolButton {
@@ -105,8 +107,9 @@ void CRTFEditorDlg::FillLists() const
 bool CRTFEditorDlg::CreateToolBar()
 {
     const Rect colorBox = BoundsInParent(Item(IDC_COLOR));
-    const Rect bounds(colorBox.right + kToolBarGap, colorBox.top, BoundsInParent(Item(IDC_RICH_TEXT)).right,
-                      colorBox.bottom);
+    const Rect bounds =
+        Rect(colorBox.right + kToolBarGap, colorBox.top, BoundsInParent(Item(IDC_RICH_TEXT)).right, colorBox.bottom)
+            .Inflated(0, kToolBarOverhang);
     const HWND toolBar =
         CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr,
                         WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN,
@@ -118,7 +121,10 @@ bool CRTFEditorDlg::CreateToolBar()
         return false;
     SendMessageA(toolBar, TB_SETIMAGELIST, 0, ToLParam(images_.Get()));
     AddToolButtons(toolBar);
-    SendMessageA(toolBar, TB_SETBUTTONSIZE, 0, MAKELPARAM(bounds.Height(), bounds.Height()));
+    // Padding would keep a button that much larger than its image, whatever size it is given.
+    SendMessageA(toolBar, TB_SETPADDING, 0, MAKELPARAM(0, 0));
+    const int button = colorBox.Height() - kToolBarOverhang;
+    SendMessageA(toolBar, TB_SETBUTTONSIZE, 0, MAKELPARAM(button, button));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace ovk {
 namespace {
@@ -24,6 +25,11 @@ std::int64_t InterlacedWork(std::int64_t w, std::int64_t h)
 {
     return (h + 7) / 8 * (w > 4 ? 2 : 1) + 2 * ((h + 3) / 8) + (w > 2 ? 2 * ((h + 3) / 4) : 0) + 4 * ((h + 1) / 4) +
            (w > 1 ? 4 * ((h + 1) / 2) : 0) + kFullRowWeight * (h / 2);
+}
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 } // namespace
@@ -75,7 +81,10 @@ void ConverterStatus::RowWritten(std::uint32_t nextRow, int pass)
 
 std::string ConverterStatus::BaseName(const std::string& path)
 {
-    return path.substr(path.find_last_of("\\/:") + 1);
+    // Only a drive's colon ends a folder; anywhere else a colon belongs to the name.
+    const bool hasDrive = path.size() >= 2 && path[1] == ':' && IsAsciiLetter(path[0]);
+    const std::string_view rest = std::string_view(path).substr(hasDrive ? 2 : 0);
+    return std::string(rest.substr(rest.find_last_of("\\/") + 1));
 }
 
 void ConverterStatus::ShowText()

@@ -51,7 +51,7 @@ public:
 
     // A monochrome DIB gives a monochrome bitmap, which takes on the colours of where it is copied to.
     Bitmap CreateDDB(HDC dc) const;
-    // These set the context's stretch mode.
+    // These three set the context's stretch mode, by whether the DIB is monochrome.
     bool Draw(HDC dc, Point topLeft, DWORD rop) const { return Stretch(dc, Rect(topLeft, GetExtent()), rop); }
     bool Stretch(HDC dc, const Rect& rect, DWORD rop) const;
     // For printers, which may refuse a large bitmap that they accept in strips.

@@ -36,6 +36,12 @@ bool StretchDIBitsBanded(HDC dc, const Rect& rect, const TDib& dib, DWORD rop, i
     return true;
 }
 
+// Shrinking a monochrome bitmap keeps its dark bits, where halftoning would grey them or drop them.
+void SetStretchMode(HDC dc, const TDib& dib)
+{
+    SetStretchBltMode(dc, dib.IsMonochrome() ? BLACKONWHITE : HALFTONE);
+}
+
 Size ScaledTileSize(const TDib& dib, float scale)
 {
     const auto scaled = [scale](int length) { return std::max(TruncateToInt(static_cast<float>(length) * scale), 1); };
@@ -90,13 +96,13 @@ Bitmap TDib::CreateDDB(HDC dc) const
 
 bool TDib::Stretch(HDC dc, const Rect& rect, DWORD rop) const
 {
-    SetStretchBltMode(dc, IsMonochrome() ? BLACKONWHITE : HALFTONE);
+    SetStretchMode(dc, *this);
     return StretchDIBitsBanded(dc, rect, *this, rop, 1);
 }
 
 bool TDib::StretchBanded(HDC dc, const Rect& rect, DWORD rop) const
 {
-    SetStretchBltMode(dc, HALFTONE);
+    SetStretchMode(dc, *this);
     for (int bands = 1; bands <= kMaxBands; ++bands) {
         if (StretchDIBitsBanded(dc, rect, *this, rop, bands))
             return true;

@@ -137,6 +137,20 @@ TEST_F(TextDialogs, FormattingComesBackAsRTFWithoutAnUndoStep)
     EXPECT_FALSE(CanUndo());
 }
 
+TEST_F(TextDialogs, TheToolBarStandsOutAroundTheColourBoxWithButtonsLessHighThanIt)
+{
+    EditBox(AddBox("words"), [](const OpenDialog& dialog) {
+        const Rect color = BoundsInParent(dialog.Item(IDC_COLOR));
+        const Rect editor = BoundsInParent(dialog.Item(IDC_RICH_TEXT));
+        const int h = color.Height();
+        EXPECT_EQ(BoundsInParent(dialog.Item(IDC_TEXT_TOOLBAR)),
+                  Rect(Point{color.right + 4, color.top - 3}, Size{editor.right - (color.right + 4), h + 6}));
+        const auto button = static_cast<DWORD>(dialog.Send(IDC_TEXT_TOOLBAR, TB_GETBUTTONSIZE));
+        EXPECT_EQ(LOWORD(button), h - 3);
+        EXPECT_EQ(HIWORD(button), h - 3);
+    });
+}
+
 TEST_F(TextDialogs, BoldOnAMixedSelectionSetsItFirst)
 {
     EditBox(AddBox("plain \\b bold"), [](const OpenDialog& dialog) {

@@ -48,7 +48,15 @@ protected:
         return {link.SourceEnd->Target.Key, link.DestinationEnd->Target.Key};
     }
 
+    // Only file work sets the error; copying and pasting answer yes or no.
+    void ExpectTheEarlierError() const
+    {
+        EXPECT_EQ(Doc.Error.Code, kEarlierError.Code);
+        EXPECT_EQ(Doc.Error.Message, kEarlierError.Message);
+    }
+
     const UINT Private = RegisterClipboardFormatA("OrvekDraw Data");
+    const TDrawError kEarlierError{ERROR_FILE_NOT_FOUND, "From an earlier file"};
 };
 
 TEST_F(Clipboard, PastedShapesAreSelectedReportedAndOneUndoStep)
@@ -134,8 +142,20 @@ TEST_F(Clipboard, AnOldStyleMetafileIsPasted)
     ExpectARedPicture({1440, 720}, 30);
 }
 
-TEST_F(Clipboard, WhatCannotBeReadPastesNothingAndLeavesTheClipboardClosed)
+TEST_F(Clipboard, ACopyThatCannotBePlacedLeavesTheDocumentsErrorAlone)
 {
+    Select(AddRow(1));
+    Doc.Error = kEarlierError;
+    DocumentInWindow other;
+    ASSERT_TRUE(OpenClipboard(other.Doc.Canvas));
+    EXPECT_FALSE(Doc.CopyToClipboard());
+    CloseClipboard();
+    ExpectTheEarlierError();
+}
+
+TEST_F(Clipboard, WhatCannotBeReadPastesNothingAndLeavesTheClipboardClosedAndTheErrorAlone)
+{
+    Doc.Error = kEarlierError;
     const Bytes shapes = ShapeListRecord({ShapeRecord(1), ShapeRecord(2)});
     const std::pair<UINT, Bytes> cases[] = {
         {CF_TEXT, {'a', 0}},
@@ -149,6 +169,7 @@ TEST_F(Clipboard, WhatCannotBeReadPastesNothingAndLeavesTheClipboardClosed)
         EXPECT_TRUE(Doc.Shapes.IsEmpty());
         EXPECT_FALSE(Doc.History.CanUndo());
         EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+        ExpectTheEarlierError();
     }
 }
 

@@ -37,12 +37,12 @@ struct BmpFile {
 };
 
 // What the converter wrote to the error stream.
-std::string Convert(const BmpFile& file, bool expected)
+std::string Convert(const BmpFile& file, bool expected, const std::string& source = ".\\in.bmp")
 {
     std::filesystem::remove("out.png");
-    WriteFileBytes("in.bmp", file.ToBytes());
+    WriteFileBytes(source, file.ToBytes());
     testing::internal::CaptureStderr();
-    const bool converted = TBmpToPngConverter::Convert(".\\in.bmp", "out.png", 9, true);
+    const bool converted = TBmpToPngConverter::Convert(source, "out.png", 9, true);
     const std::string output = testing::internal::GetCapturedStderr();
     EXPECT_EQ(converted, expected) << output;
     return output;
@@ -83,6 +83,22 @@ TEST(PngConverter, RefusesWithAReasonAndMakesNoTarget)
     for (const auto& [file, reason] : cases) {
         EXPECT_THAT(Convert(file, false), HasSubstr("SKIPPED: " + std::string(reason) + " - in.bmp"));
         EXPECT_FALSE(std::filesystem::exists("out.png"));
+    }
+}
+
+TEST(PngConverter, NamesTheSourceWithoutItsFolderOrDrive)
+{
+    const std::string folder = std::filesystem::current_path().string();
+    const std::string drive = folder.substr(0, 2);
+    // A colon is only the drive's when it follows a first letter.
+    const std::pair<std::string, const char*> cases[] = {
+        {"in:x.bmp", "in:x.bmp"},     {drive + "in:x.bmp", "in:x.bmp"}, {folder + "\\in:x.bmp", "in:x.bmp"},
+        {drive + "in.bmp", "in.bmp"}, {"./in.bmp", "in.bmp"},
+    };
+    for (const auto& [source, name] : cases) {
+        const std::string output = Convert({.Prefix = 256}, false, source);
+        EXPECT_THAT(output, HasSubstr("\rReading " + std::string(name) + " "));
+        EXPECT_THAT(output, HasSubstr("SKIPPED: Not a BMP file - " + std::string(name) + "\n"));
     }
 }
 

@@ -142,11 +142,11 @@ bool TDrawDocument::CopyToClipboard()
     // A picture that cannot be made is left out; the shapes are what counts.
     EnhMetafile metafile;
     GlobalMemory bitmap;
-    TryFileOperation(*this, [&] { metafile = RenderMetafile(*this, Selection); });
-    TryFileOperation(*this, [&] { bitmap = CopyToGlobalMemory(RenderBitmap(*this, Selection).GetPackedDib()); });
+    TryQuietly([&] { metafile = RenderMetafile(*this, Selection); });
+    TryQuietly([&] { bitmap = CopyToGlobalMemory(RenderBitmap(*this, Selection).GetPackedDib()); });
 
     bool copied = false;
-    TryFileOperation(*this, [&] {
+    TryQuietly([&] {
         Archive ar;
         Selection.Serialize(ar);
         GlobalMemory shapes = CopyToGlobalMemory(ar.Stored());
@@ -164,7 +164,7 @@ bool TDrawDocument::CopyToClipboard()
 bool TDrawDocument::PasteFromClipboard()
 {
     TShapeList pasted;
-    TryFileOperation(*this, [&] { pasted = TakeFromClipboard(*this); });
+    TryQuietly([&] { pasted = TakeFromClipboard(*this); });
     if (pasted.IsEmpty())
         return false;
 

@@ -3,26 +3,44 @@
 #include "platform/Archive.h"
 #include "platform/File.h"
 
-namespace ovk {
+#include <optional>
 
-bool TryFileOperation(TDrawDocument& doc, const std::function<void()>& operation)
+namespace ovk {
+namespace {
+
+// What the document reports of the operation's failure, nothing when it succeeded.
+std::optional<TDrawError> FailureOf(const std::function<void()>& operation)
 {
     const TDrawError outOfMemory{ERROR_NOT_ENOUGH_MEMORY, "Not enough memory."};
     try {
         operation();
-        return true;
+        return std::nullopt;
     } catch (const FileError& error) {
-        doc.Error = {static_cast<int>(error.SystemCode()), error.what()};
+        return TDrawError{static_cast<int>(error.SystemCode()), error.what()};
     } catch (const ArchiveError& error) {
-        doc.Error = {static_cast<int>(error.GetCause()), error.what()};
+        return TDrawError{static_cast<int>(error.GetCause()), error.what()};
     } catch (const DocumentError& error) {
-        doc.Error = {0, error.what()};
+        return TDrawError{0, error.what()};
     } catch (const std::bad_alloc&) {
-        doc.Error = outOfMemory;
+        return outOfMemory;
     } catch (const std::length_error&) {
-        doc.Error = outOfMemory;
+        return outOfMemory;
     }
-    return false;
+}
+
+} // namespace
+
+bool TryFileOperation(TDrawDocument& doc, const std::function<void()>& operation)
+{
+    const std::optional<TDrawError> failure = FailureOf(operation);
+    if (failure)
+        doc.Error = *failure;
+    return !failure;
+}
+
+bool TryQuietly(const std::function<void()>& operation)
+{
+    return !FailureOf(operation);
 }
 
 } // namespace ovk

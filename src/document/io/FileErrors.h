@@ -16,5 +16,7 @@ public:
 // Runs the operation. When a file, an archive, the document or the memory fails it, that becomes the document's
 // Error and the answer is false.
 bool TryFileOperation(TDrawDocument& doc, const std::function<void()>& operation);
+// The same, but for work that is no file's: its failure is only the false answer, and the Error stays as it was.
+bool TryQuietly(const std::function<void()>& operation);
 
 } // namespace ovk

@@ -115,6 +115,21 @@ TEST(Fill, TexturesRepeatAndPicturesStretch)
     EXPECT_EQ(canvas.InkBounds(Rect(0, 75, 100, 100)), Rect(10, 80, 50, 100));
 }
 
+TEST(Fill, AShrunkMonochromePictureKeepsItsBlackBitsAlsoWhenPrinted)
+{
+    // One black bit in eight, and eight bits to each pixel of the printed fill, which reaches a pixel past the box.
+    constexpr int kPrintedWidth = 40 + 2;
+    const Bytes row(44, 0x7F); // a byte to each printed pixel, and the padding to four
+    const TPictureValue sparse(
+        TDib(Bytes(ByteWriter().Raw(DibHeader(8 * kPrintedWidth, 1, 1)).Dwords({0, 0xFFFFFF}).Raw(row))));
+    for (const bool printing : {false, true}) {
+        TestCanvas canvas;
+        canvas.Context.FullScaleMode = canvas.Context.DirectToDevice = printing;
+        FilledBox({10, 10, 50, 30}, ovkPicture, sparse)->Draw(canvas.Context);
+        EXPECT_EQ(canvas.Count(kBlack, Rect(10, 10, 50, 30)), 40 * 20) << (printing ? "printed" : "on screen");
+    }
+}
+
 TEST(Fill, AShadeFollowsFlipsOnlyWhenItTurnsWithTheShape)
 {
     const struct {
