@@ -51,11 +51,13 @@ public:
 
     // A monochrome DIB gives a monochrome bitmap, which takes on the colours of where it is copied to.
     Bitmap CreateDDB(HDC dc) const;
-    // These three set the context's stretch mode, by whether the DIB is monochrome.
+    // BLACKONWHITE for a monochrome DIB, since halftoning would grey or drop its dark bits when shrunk; else HALFTONE.
+    int GetStretchMode() const;
+    // These two set the context's stretch mode to the DIB's own.
     bool Draw(HDC dc, Point topLeft, DWORD rop) const { return Stretch(dc, Rect(topLeft, GetExtent()), rop); }
     bool Stretch(HDC dc, const Rect& rect, DWORD rop) const;
     // For printers, which may refuse a large bitmap that they accept in strips.
-    bool StretchBanded(HDC dc, const Rect& rect, DWORD rop) const;
+    bool StretchBanded(HDC dc, const Rect& rect, DWORD rop, int stretchMode = HALFTONE) const;
     // Lays scaled copies from the rectangle's top-left corner, and transfers what can be seen as one bitmap.
     bool Tile(HDC dc, float scale, const Rect& rect, DWORD rop) const;
     // The same with one transfer for each tile, which a printer scales itself. Tiles reach past the rectangle.

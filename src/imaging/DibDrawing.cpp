@@ -36,12 +36,6 @@ bool StretchDIBitsBanded(HDC dc, const Rect& rect, const TDib& dib, DWORD rop, i
     return true;
 }
 
-// Shrinking a monochrome bitmap keeps its dark bits, where halftoning would grey them or drop them.
-void SetStretchMode(HDC dc, const TDib& dib)
-{
-    SetStretchBltMode(dc, dib.IsMonochrome() ? BLACKONWHITE : HALFTONE);
-}
-
 Size ScaledTileSize(const TDib& dib, float scale)
 {
     const auto scaled = [scale](int length) { return std::max(TruncateToInt(static_cast<float>(length) * scale), 1); };
@@ -94,15 +88,20 @@ Bitmap TDib::CreateDDB(HDC dc) const
     return Bitmap(CreateDIBitmap(reference, &info.Header, CBM_INIT, GetBits().data(), info.Get(), DIB_RGB_COLORS));
 }
 
+int TDib::GetStretchMode() const
+{
+    return IsMonochrome() ? BLACKONWHITE : HALFTONE;
+}
+
 bool TDib::Stretch(HDC dc, const Rect& rect, DWORD rop) const
 {
-    SetStretchMode(dc, *this);
+    SetStretchBltMode(dc, GetStretchMode());
     return StretchDIBitsBanded(dc, rect, *this, rop, 1);
 }
 
-bool TDib::StretchBanded(HDC dc, const Rect& rect, DWORD rop) const
+bool TDib::StretchBanded(HDC dc, const Rect& rect, DWORD rop, int stretchMode) const
 {
-    SetStretchMode(dc, *this);
+    SetStretchBltMode(dc, stretchMode);
     for (int bands = 1; bands <= kMaxBands; ++bands) {
         if (StretchDIBitsBanded(dc, rect, *this, rop, bands))
             return true;

@@ -56,8 +56,8 @@ void PaintTiles(HDC dc, const Rect& rect, const TFillStyle& style, DWORD rop)
 
 void PaintPicture(HDC dc, const Rect& rect, const TFillStyle& style, DWORD rop)
 {
-    if (style.DirectPrinting && style.Picture.GetDib())
-        style.Picture.GetDib()->StretchBanded(dc, rect, rop);
+    if (const TDib* const dib = style.DirectPrinting ? style.Picture.GetDib() : nullptr)
+        dib->StretchBanded(dc, rect, rop, dib->GetStretchMode());
     else
         style.Picture.Draw(dc, rect, rop);
 }
