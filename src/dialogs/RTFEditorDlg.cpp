@@ -125,7 +125,36 @@ bool CRTFEditorDlg::CreateToolBar()
     SendMessageA(toolBar, TB_SETPADDING, 0, MAKELPARAM(0, 0));
     const int button = colorBox.Height() - kToolBarOverhang;
     SendMessageA(toolBar, TB_SETBUTTONSIZE, 0, MAKELPARAM(button, button));
-    return true;
+    return toolBarBorders_.Attach(toolBar);
+}
+
+bool TToolBarBorders::Attach(HWND toolBar)
+{
+    return Subclass(toolBar) &&
+           SetWindowPos(toolBar, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+}
+
+LRESULT TToolBarBorders::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCALCSIZE) {
+        const LRESULT result = Window::HandleMessage(message, wParam, lParam);
+        // Either form of the message has the client area first.
+        RECT& client = *reinterpret_cast<RECT*>(lParam);
+        client.top += kToolBarOverhang;
+        client.bottom -= kToolBarOverhang;
+        return result;
+    }
+    if (message == WM_NCPAINT) {
+        Rect window;
+        GetWindowRect(Handle(), &window);
+        const Size size = window.Extent();
+        const WindowDC dc(Handle(), WindowDC::Area::Whole);
+        for (const Rect& strip :
+             {Rect(0, 0, size.cx, kToolBarOverhang), Rect(0, size.cy - kToolBarOverhang, size.cx, size.cy)})
+            FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
+        return 0;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
 }
 
 bool CRTFEditorDlg::OnCommand(int id, int notification)

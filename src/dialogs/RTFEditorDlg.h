@@ -8,6 +8,17 @@
 
 namespace ovk {
 
+// A tool bar that keeps strips above and below its buttons clear, so that the buttons line up with what stands
+// beside the bar, though the bar is higher.
+class TToolBarBorders final : public Window {
+public:
+    // Also lays the buttons out anew.
+    bool Attach(HWND toolBar);
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
 // A small word processor for a shape's rich text.
 class CRTFEditorDlg final : public TTranslatedDialog {
 public:
@@ -43,6 +54,7 @@ private:
     std::string rtf_;
     TColorCombo color_;
     UniqueHandle<HIMAGELIST, ImageList_Destroy> images_;
+    TToolBarBorders toolBarBorders_;
 };
 
 } // namespace ovk

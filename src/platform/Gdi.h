@@ -44,10 +44,15 @@ struct MemoryDC : OwnedDC {
     explicit MemoryDC(HDC reference = nullptr) : OwnedDC(CreateCompatibleDC(reference)) {}
 };
 
-// The device context of a window's client area, or of the screen.
+// The device context of a window's client area, or of the screen; or of the whole window, its frame too.
 class WindowDC {
 public:
-    explicit WindowDC(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    enum class Area { Client, Whole };
+
+    explicit WindowDC(HWND window = nullptr, Area area = Area::Client)
+        : window_(window), dc_(area == Area::Whole ? GetWindowDC(window) : GetDC(window))
+    {
+    }
     WindowDC(const WindowDC&) = delete;
     WindowDC& operator=(const WindowDC&) = delete;
     ~WindowDC() { ReleaseDC(window_, dc_); }

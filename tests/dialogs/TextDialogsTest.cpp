@@ -137,7 +137,7 @@ TEST_F(TextDialogs, FormattingComesBackAsRTFWithoutAnUndoStep)
     EXPECT_FALSE(CanUndo());
 }
 
-TEST_F(TextDialogs, TheToolBarStandsOutAroundTheColourBoxWithButtonsLessHighThanIt)
+TEST_F(TextDialogs, TheToolBarStandsOutAroundTheColourBoxWithButtonsLevelWithIt)
 {
     EditBox(AddBox("words"), [](const OpenDialog& dialog) {
         const Rect color = BoundsInParent(dialog.Item(IDC_COLOR));
@@ -148,6 +148,12 @@ TEST_F(TextDialogs, TheToolBarStandsOutAroundTheColourBoxWithButtonsLessHighThan
         const auto button = static_cast<DWORD>(dialog.Send(IDC_TEXT_TOOLBAR, TB_GETBUTTONSIZE));
         EXPECT_EQ(LOWORD(button), h - 3);
         EXPECT_EQ(HIWORD(button), h - 3);
+        // Within the bar's borders, level with the colour box.
+        RECT first{};
+        dialog.Send(IDC_TEXT_TOOLBAR, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        MapWindowPoints(dialog.Item(IDC_TEXT_TOOLBAR), GetParent(dialog.Item(IDC_TEXT_TOOLBAR)),
+                        reinterpret_cast<POINT*>(&first), 2);
+        EXPECT_EQ(first.top, color.top);
     });
 }
 
