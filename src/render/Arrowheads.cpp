@@ -89,8 +89,8 @@ std::optional<Point> GetPulledBackEnd(const TShape& shape, ArrowEnd end)
     if (shape.Type != ovkLine)
         return end.Place(end.OnAxis(simple ? 1.0 / 8 : 1.0 / 3));
 
-    // A line cuts each edge toward zero on its own, so its box may be a twip wider than the arrowhead's, on the side
-    // that depends on the sign of the tip. Where a line's stroke stops has always been measured in this box.
+    // A line's stroke stops in a box of its own, whose edges are each cut toward zero: it may be a twip wider than
+    // the arrowhead's, on a side that depends on the sign of the tip.
     const Point tip = end.Tip;
     end.Box = {TruncateToInt(tip.x - end.Length), TruncateToInt(tip.y - end.Width), TruncateToInt(tip.x + end.Length),
                TruncateToInt(tip.y + end.Width)};
