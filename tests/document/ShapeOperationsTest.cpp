@@ -232,11 +232,12 @@ TEST_F(ShapeOperations, AMirroredTextIsFoundOnItsLetters)
     Doc.SetShapeProp({text}, Prop::PlainText, std::string("jfj"));
     ASSERT_NE(ShapeOf(text).TextOffset, 0);
 
-    for (const bool flipped : {false, true}) {
-        SCOPED_TRACE(flipped);
+    for (const auto& [flipped, angle] : {std::pair{false, 0}, {true, 0}, {true, 90}}) {
+        SCOPED_TRACE(testing::Message() << flipped << " " << angle);
         Doc.SetShapeProp({text}, Prop::FlipH, flipped);
+        Doc.SetShapeProp({text}, Prop::Rotation, angle);
         const TestCanvas screen = Screen();
-        const Rect area = Doc.GetViewState().LogicalToDeviceRect(ShapeOf(text).GetRotatedRect()).Inflated(40, 10);
+        const Rect area = Doc.GetViewState().LogicalToDeviceRect(ShapeOf(text).GetRotatedRect()).Inflated(40, 40);
         // Every other pixel either way is enough, and each look-up draws the shape.
         int ink = 0;
         int missed = 0;
