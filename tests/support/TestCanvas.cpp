@@ -105,13 +105,21 @@ std::string TestCanvas::Row(int y, int left, int right) const
     return row;
 }
 
-int TestCanvas::DifferenceFrom(const TestCanvas& other) const
+int TestCanvas::DifferenceFrom(const TestCanvas& other, std::optional<Rect> area) const
 {
     if (size_ != other.size_)
         throw std::invalid_argument("The canvases differ in size");
+    const Rect rect = Within(area);
     const auto pixels = Pixels();
-    return std::inner_product(pixels.begin(), pixels.end(), other.Pixels().begin(), 0, std::plus(),
-                              [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & kColorBits) != 0; });
+    const auto others = other.Pixels();
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const std::size_t row = y * size_.cx + rect.left;
+        const auto mine = pixels.subspan(row, rect.Width());
+        count += std::inner_product(mine.begin(), mine.end(), others.begin() + row, 0, std::plus(),
+                                    [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & kColorBits) != 0; });
+    }
+    return count;
 }
 
 void TestCanvas::SaveBmp(const std::string& path) const

@@ -40,7 +40,7 @@ public:
     // CLR_INVALID outside the bitmap.
     COLORREF At(int x, int y) const;
     bool HasInk(int x, int y) const;
-    // These three look at the whole bitmap unless given an area.
+    // These four look at the whole bitmap unless given an area.
     int Count(COLORREF color, std::optional<Rect> area = {}) const;
     int InkCount(std::optional<Rect> area = {}) const;
     // Right and bottom lie one past the ink; all zero without any.
@@ -48,7 +48,7 @@ public:
     // The pixels from `left` up to `right` as '#' for ink and '.' for paper.
     std::string Row(int y, int left, int right) const;
     // How many pixels differ from those of a canvas of the same size.
-    int DifferenceFrom(const TestCanvas& other) const;
+    int DifferenceFrom(const TestCanvas& other, std::optional<Rect> area = {}) const;
 
     void SaveBmp(const std::string& path) const;
 

@@ -307,18 +307,12 @@ TEST_F(EditingPoints, AVertexIsDraggedAndTheRectangleFollows)
 TEST_F(EditingPoints, OnlyTheDraggedFigureIsOutlined)
 {
     Select({Key, AddShape(Twips(400, 300, 500, 360))});
-    const Rect otherPixels(395, 295, 505, 365);
     const TestCanvas before = Screen();
     Press({200, 200});
     DragTo({200, 260});
     const TestCanvas during = Screen();
     EXPECT_GT(during.InkCount(Rect(195, 255, 205, 262)), 0);
-
-    int changed = 0;
-    for (int y = otherPixels.top; y < otherPixels.bottom; ++y)
-        for (int x = otherPixels.left; x < otherPixels.right; ++x)
-            changed += before.At(x, y) != during.At(x, y);
-    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(during.DifferenceFrom(before, Rect(395, 295, 505, 365)), 0);
     Release({200, 260});
 }
 
