@@ -9,10 +9,45 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// In window pixels: two boxes, and a point inside the first.
+constexpr Rect kFirstBox = Twips(100, 100, 200, 160);
+constexpr Rect kSecondBox = Twips(300, 250, 400, 310);
+constexpr Point kInFirst{150, 130};
+
 // The shapes of a row have their centres at (600, 600), (1500, 600), (2400, 600) and so on.
 class Connectors : public DocumentFixture {
 protected:
     TShapeIDList ConnectionsOf(int key) { return std::get<TShapeIDList>(Doc.WindowOp(Op::GetConnections, key)); }
+
+    // Connectors follow their ends when they are painted.
+    void Paint() { UpdateWindow(Canvas.Handle()); }
+
+    // With the connector tool, from port to port; the key.
+    int DrawLink(Point from, Point to)
+    {
+        Doc.SetEditMode(ovkCreateNew);
+        Doc.SetCreationType(ovkLink);
+        Hover(from);
+        Drag(from, to);
+        Doc.SetEditMode(ovkResize);
+        Paint();
+        return ShapeKeys().back();
+    }
+
+    // Drags whatever lies under the point.
+    void Move(Point from, Point by)
+    {
+        Drag(from, from + by);
+        Paint();
+    }
+
+    TPointList PageVerticesOf(int key) const
+    {
+        TPointList points = ShapeOf(key).Vertices;
+        for (Point& point : points)
+            point = ShapeOf(key).VertexToPage(point);
+        return points;
+    }
 };
 
 TEST_F(Connectors, LinkTheCentresOfTwoShapes)
@@ -65,17 +100,34 @@ TEST_F(Connectors, MovedWithTheirShapesKeepThemEvenUnderAnother)
 TEST_F(Connectors, FindPortsOfMembersWhereverTheyAreGrouped)
 {
     AddRow(3);
+    const int angle = Doc.GetPortAngle({2, 1});
+    ASSERT_NE(angle, kNone);
     const int inner = Group({1, 2});
     const std::optional<Point> port = Doc.GetPortPoint({2, 1});
     ASSERT_TRUE(port);
-    EXPECT_EQ(Doc.GetPortAngle({2, 1}), kNone);
+    EXPECT_EQ(Doc.GetPortAngle({2, 1}), angle);
 
     const int outer = Group({inner, 3});
     Doc.SetShapeProp({outer}, Prop::Offset, Point{0, 1500});
     EXPECT_EQ(Doc.GetPortPoint({2, 1}), (*port + Point{0, 1500}));
+    EXPECT_EQ(Doc.GetPortAngle({2, 1}), angle);
+    EXPECT_EQ(Doc.GetPortAngle({2, 99}), kNone);
     EXPECT_FALSE(Doc.GetPortPoint({2, 99}));
     Doc.WindowOp(Op::DeleteShapes, TShapeIDList{outer});
     EXPECT_FALSE(Doc.GetPortPoint({2, 1}));
+}
+
+TEST_F(Connectors, OnGroupedShapesLeaveAndEnterAlongTheirPorts)
+{
+    const int first = AddShape(kFirstBox);
+    const int second = AddShape(kSecondBox);
+    // From the middle of the first box's right edge to the middle of the second's top.
+    const int link = DrawLink({200, 130}, {350, 250});
+    EXPECT_THAT(PageVerticesOf(link), ElementsAre(Twips(200, 130), Twips(350, 130), Twips(350, 250)));
+
+    Group({first, second});
+    Move(kInFirst, {40, 60});
+    EXPECT_THAT(PageVerticesOf(link), ElementsAre(Twips(240, 190), Twips(390, 190), Twips(390, 310)));
 }
 
 TEST_F(Connectors, TheNearestPortIsOnTheShapeHitOrElseOnTheNearestOne)
