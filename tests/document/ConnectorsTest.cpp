@@ -17,6 +17,17 @@ constexpr Point kInFirst{150, 130};
 // The shapes of a row have their centres at (600, 600), (1500, 600), (2400, 600) and so on.
 class Connectors : public DocumentFixture {
 protected:
+    struct Route {
+        TPointList Vertices;
+        Rect Frame;
+
+        friend bool operator==(const Route&, const Route&) = default;
+        friend void PrintTo(const Route& route, std::ostream* out)
+        {
+            *out << ::testing::PrintToString(route.Vertices) << " in " << ::testing::PrintToString(route.Frame);
+        }
+    };
+
     TShapeIDList ConnectionsOf(int key) { return std::get<TShapeIDList>(Doc.WindowOp(Op::GetConnections, key)); }
 
     // Connectors follow their ends when they are painted.
@@ -41,12 +52,38 @@ protected:
         Paint();
     }
 
+    void Step(void (TDrawDocument::*step)(), int times)
+    {
+        for (int done = 0; done < times; ++done) {
+            (Doc.*step)();
+            Paint();
+        }
+    }
+
+    Route RouteOf(int key) const { return {ShapeOf(key).Vertices, ShapeOf(key).BaseRect}; }
+
     TPointList PageVerticesOf(int key) const
     {
         TPointList points = ShapeOf(key).Vertices;
         for (Point& point : points)
             point = ShapeOf(key).VertexToPage(point);
         return points;
+    }
+
+    // The operation and a drag of the shape under the point, undone and redone.
+    void ExpectRouteToComeBack(int link, Point dragged, const std::function<void()>& operate)
+    {
+        const Route before = RouteOf(link);
+        operate();
+        Paint();
+        Move(dragged, {40, 60});
+        const Route after = RouteOf(link);
+        ASSERT_NE(after, before);
+
+        Step(&TDrawDocument::Undo, 2);
+        EXPECT_EQ(RouteOf(link), before);
+        Step(&TDrawDocument::Redo, 2);
+        EXPECT_EQ(RouteOf(link), after);
     }
 };
 
@@ -128,6 +165,25 @@ TEST_F(Connectors, OnGroupedShapesLeaveAndEnterAlongTheirPorts)
     Group({first, second});
     Move(kInFirst, {40, 60});
     EXPECT_THAT(PageVerticesOf(link), ElementsAre(Twips(240, 190), Twips(390, 190), Twips(390, 310)));
+}
+
+TEST_F(Connectors, ComeBackAsTheyWereWhenTheirShapesGroupingIsUndone)
+{
+    const int first = AddShape(kFirstBox);
+    const int second = AddShape(kSecondBox);
+    // Right edge to left edge: the route turns down between the boxes, where a group of them lies in its way.
+    const int link = DrawLink({200, 130}, {300, 280});
+    ExpectRouteToComeBack(link, kInFirst, [&] { Group({first, second}); });
+}
+
+TEST_F(Connectors, ComeBackAsTheyWereWhenTheirShapesUngroupingIsUndone)
+{
+    const int first = AddShape(kFirstBox);
+    const int second = AddShape(kSecondBox);
+    const int link = DrawLink({200, 130}, {300, 280});
+    const int group = Group({first, second});
+    Move(kInFirst, {40, 60});
+    ExpectRouteToComeBack(link, kInFirst + Point{40, 60}, [&] { Doc.WindowOp(Op::Ungroup, TShapeIDList{group}); });
 }
 
 TEST_F(Connectors, TheNearestPortIsOnTheShapeHitOrElseOnTheNearestOne)
