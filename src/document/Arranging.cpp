@@ -62,7 +62,7 @@ int GroupAsOneStep(TDrawDocument& doc, const TShapeIDList& keys, bool selectGrou
     TShape group(AllocateKey(doc), kGroupShape, {0, 0, 1, 1});
     group.AddToGroup(doc.Shapes.CopyShapes(ids));
 
-    auto command = std::make_unique<TShapeOpCommand>(doc);
+    auto command = std::make_unique<TShapeOpCommand>(doc, keys);
     AppendOnTop(doc, group);
     command->NoteExchange(doc.Shapes.Extract(ids), {group.Key});
     SetSelection(doc, selectGroup ? TShapeIDList{group.Key} : doc.Selection.GetKeyList());
@@ -82,7 +82,7 @@ bool UngroupAsOneStep(TDrawDocument& doc, int key)
     for (TShape& member : members)
         ApplySettingsToShape(doc, member);
 
-    auto command = std::make_unique<TShapeOpCommand>(doc);
+    auto command = std::make_unique<TShapeOpCommand>(doc, TShapeIDList{key});
     const int position = doc.Shapes.IndexOfID(group->ID);
     command->NoteExchange(doc.Shapes.Extract({group->ID}), members.GetKeyList());
     doc.Shapes.InsertBefore(position, std::move(members));
@@ -109,7 +109,7 @@ void ChangeZOrder(TDrawDocument& doc, const TShapeIDList& keys, ovkZOrderCmd com
     if (!target)
         return;
     CancelDrag(doc);
-    auto step = std::make_unique<TShapeOpCommand>(doc);
+    auto step = std::make_unique<TShapeOpCommand>(doc, keys);
     doc.Shapes.InsertBefore(*target, doc.Shapes.Extract(ids));
     RenumberWithSelection(doc);
     doc.History.Add(std::move(step));

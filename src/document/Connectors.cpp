@@ -54,25 +54,31 @@ int TDrawDocument::LinkShapes(int firstKey, int secondKey)
     return AppendAndAnnounce(*this, link);
 }
 
-std::optional<Point> TDrawDocument::GetPortPoint(TPortRef port) const
+const TShape* TDrawDocument::FindShapeOrMember(int key) const
 {
-    if (const TShape* shape = Shapes.FindByKey(port.Key))
-        return shape->GetPortPosition(port.Port);
+    if (const TShape* shape = Shapes.FindByKey(key))
+        return shape;
 
-    const auto findInGroup = [&]() -> std::optional<Point> {
-        const auto hint = topLevelKeys_.find(port.Key);
+    const auto findInGroup = [&]() -> const TShape* {
+        const auto hint = topLevelKeys_.find(key);
         const TShape* group = hint != topLevelKeys_.end() ? Shapes.FindByKey(hint->second) : nullptr;
-        return group ? group->FindPortByShapeID(port) : std::nullopt;
+        return group ? group->FindInTree(key) : nullptr;
     };
-    if (const std::optional<Point> position = findInGroup())
-        return position;
+    if (const TShape* member = findInGroup())
+        return member;
     topLevelKeys_ = MapMembersToTopLevel(Shapes);
     return findInGroup();
 }
 
+std::optional<Point> TDrawDocument::GetPortPoint(TPortRef port) const
+{
+    const TShape* shape = FindShapeOrMember(port.Key);
+    return shape ? shape->GetPortPosition(port.Port) : std::nullopt;
+}
+
 int TDrawDocument::GetPortAngle(TPortRef port) const
 {
-    const TShape* shape = Shapes.FindByKey(port.Key);
+    const TShape* shape = FindShapeOrMember(port.Key);
     return shape ? shape->GetPortAngle(port.Port) : kNone;
 }
 

@@ -195,6 +195,9 @@ public:
     std::vector<std::string> TextureNames;
 
 private:
+    // A top-level shape, or a member of a group at any depth; null when no shape has the key.
+    const TShape* FindShapeOrMember(int key) const;
+
     // Worked out when a connector asks, so that changing one shape visits no other.
     mutable std::optional<std::vector<Rect>> obstacles_;
     mutable std::optional<TObstacleIndex> obstacleIndex_; // of obstacles_

@@ -110,6 +110,19 @@ void TShape::UngroupInto(TShapeList& target) const
     }
 }
 
+const TShape* TShape::FindInTree(int key) const
+{
+    if (Key == key)
+        return this;
+    if (IsGroup()) {
+        for (const TShape& member : *Members) {
+            if (const TShape* found = member.FindInTree(key))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 Rect TShape::GetAbsoluteRect() const
 {
     Rect rect = BaseRect;

@@ -181,15 +181,8 @@ int TShape::GetPortAngle(int port) const
 
 std::optional<Point> TShape::FindPortByShapeID(TPortRef port) const
 {
-    if (Key == port.Key)
-        return GetPortPosition(port.Port);
-    if (IsGroup()) {
-        for (const TShape& member : *Members) {
-            if (const std::optional<Point> position = member.FindPortByShapeID(port))
-                return position;
-        }
-    }
-    return std::nullopt;
+    const TShape* const shape = FindInTree(port.Key);
+    return shape ? shape->GetPortPosition(port.Port) : std::nullopt;
 }
 
 } // namespace ovk

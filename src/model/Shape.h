@@ -179,6 +179,8 @@ public:
     void AddToGroup(TShapeList shapes);
     // Appends a free-standing copy of every leaf member, looking as it did in the group.
     void UngroupInto(TShapeList& target) const;
+    // This shape, or the member with the key at any depth; null when neither has it.
+    const TShape* FindInTree(int key) const;
     // BaseRect on the page: through the groups for a member, as it is otherwise.
     Rect GetAbsoluteRect() const;
     // With those of all enclosing groups; not normalised.

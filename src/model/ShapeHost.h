@@ -26,9 +26,9 @@ public:
     // The hidden control that converts and formats rich text; null while there is no window.
     virtual HWND GetRichEdit() const = 0;
 
-    // Finds members of groups too.
+    // These two find members of groups too.
     virtual std::optional<Point> GetPortPoint(TPortRef port) const = 0;
-    // Degrees with y up; kNone without a direction. Top-level shapes only.
+    // Degrees with y up; kNone without a direction.
     virtual int GetPortAngle(TPortRef port) const = 0;
     virtual std::optional<TFoundPort> FindPortNearPoint(Point point, int excludedKey) const = 0;
     // The bounds of every shape that is not a connector.

@@ -9,10 +9,82 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// In window pixels: two boxes, and a point inside the first.
+constexpr Rect kFirstBox = Twips(100, 100, 200, 160);
+constexpr Rect kSecondBox = Twips(300, 250, 400, 310);
+constexpr Point kInFirst{150, 130};
+
 // The shapes of a row have their centres at (600, 600), (1500, 600), (2400, 600) and so on.
 class Connectors : public DocumentFixture {
 protected:
+    struct Route {
+        TPointList Vertices;
+        Rect Frame;
+
+        friend bool operator==(const Route&, const Route&) = default;
+        friend void PrintTo(const Route& route, std::ostream* out)
+        {
+            *out << ::testing::PrintToString(route.Vertices) << " in " << ::testing::PrintToString(route.Frame);
+        }
+    };
+
     TShapeIDList ConnectionsOf(int key) { return std::get<TShapeIDList>(Doc.WindowOp(Op::GetConnections, key)); }
+
+    // Connectors follow their ends when they are painted.
+    void Paint() { UpdateWindow(Canvas.Handle()); }
+
+    // With the connector tool, from port to port; the key.
+    int DrawLink(Point from, Point to)
+    {
+        Doc.SetEditMode(ovkCreateNew);
+        Doc.SetCreationType(ovkLink);
+        Hover(from);
+        Drag(from, to);
+        Doc.SetEditMode(ovkResize);
+        Paint();
+        return ShapeKeys().back();
+    }
+
+    // Drags whatever lies under the point.
+    void Move(Point from, Point by)
+    {
+        Drag(from, from + by);
+        Paint();
+    }
+
+    void Step(void (TDrawDocument::*step)(), int times)
+    {
+        for (int done = 0; done < times; ++done) {
+            (Doc.*step)();
+            Paint();
+        }
+    }
+
+    Route RouteOf(int key) const { return {ShapeOf(key).Vertices, ShapeOf(key).BaseRect}; }
+
+    TPointList PageVerticesOf(int key) const
+    {
+        TPointList points = ShapeOf(key).Vertices;
+        for (Point& point : points)
+            point = ShapeOf(key).VertexToPage(point);
+        return points;
+    }
+
+    // The operation and a drag of the shape under the point, undone and redone.
+    void ExpectRouteToComeBack(int link, Point dragged, const std::function<void()>& operate)
+    {
+        const Route before = RouteOf(link);
+        operate();
+        Paint();
+        Move(dragged, {40, 60});
+        const Route after = RouteOf(link);
+        ASSERT_NE(after, before);
+
+        Step(&TDrawDocument::Undo, 2);
+        EXPECT_EQ(RouteOf(link), before);
+        Step(&TDrawDocument::Redo, 2);
+        EXPECT_EQ(RouteOf(link), after);
+    }
 };
 
 TEST_F(Connectors, LinkTheCentresOfTwoShapes)
@@ -65,17 +137,53 @@ TEST_F(Connectors, MovedWithTheirShapesKeepThemEvenUnderAnother)
 TEST_F(Connectors, FindPortsOfMembersWhereverTheyAreGrouped)
 {
     AddRow(3);
+    const int angle = Doc.GetPortAngle({2, 1});
+    ASSERT_NE(angle, kNone);
     const int inner = Group({1, 2});
     const std::optional<Point> port = Doc.GetPortPoint({2, 1});
     ASSERT_TRUE(port);
-    EXPECT_EQ(Doc.GetPortAngle({2, 1}), kNone);
+    EXPECT_EQ(Doc.GetPortAngle({2, 1}), angle);
 
     const int outer = Group({inner, 3});
     Doc.SetShapeProp({outer}, Prop::Offset, Point{0, 1500});
     EXPECT_EQ(Doc.GetPortPoint({2, 1}), (*port + Point{0, 1500}));
+    EXPECT_EQ(Doc.GetPortAngle({2, 1}), angle);
+    EXPECT_EQ(Doc.GetPortAngle({2, 99}), kNone);
     EXPECT_FALSE(Doc.GetPortPoint({2, 99}));
     Doc.WindowOp(Op::DeleteShapes, TShapeIDList{outer});
     EXPECT_FALSE(Doc.GetPortPoint({2, 1}));
+}
+
+TEST_F(Connectors, OnGroupedShapesLeaveAndEnterAlongTheirPorts)
+{
+    const int first = AddShape(kFirstBox);
+    const int second = AddShape(kSecondBox);
+    // From the middle of the first box's right edge to the middle of the second's top.
+    const int link = DrawLink({200, 130}, {350, 250});
+    EXPECT_THAT(PageVerticesOf(link), ElementsAre(Twips(200, 130), Twips(350, 130), Twips(350, 250)));
+
+    Group({first, second});
+    Move(kInFirst, {40, 60});
+    EXPECT_THAT(PageVerticesOf(link), ElementsAre(Twips(240, 190), Twips(390, 190), Twips(390, 310)));
+}
+
+TEST_F(Connectors, ComeBackAsTheyWereWhenTheirShapesGroupingIsUndone)
+{
+    const int first = AddShape(kFirstBox);
+    const int second = AddShape(kSecondBox);
+    // Right edge to left edge: the route turns down between the boxes, where a group of them lies in its way.
+    const int link = DrawLink({200, 130}, {300, 280});
+    ExpectRouteToComeBack(link, kInFirst, [&] { Group({first, second}); });
+}
+
+TEST_F(Connectors, ComeBackAsTheyWereWhenTheirShapesUngroupingIsUndone)
+{
+    const int first = AddShape(kFirstBox);
+    const int second = AddShape(kSecondBox);
+    const int link = DrawLink({200, 130}, {300, 280});
+    const int group = Group({first, second});
+    Move(kInFirst, {40, 60});
+    ExpectRouteToComeBack(link, kInFirst + Point{40, 60}, [&] { Doc.WindowOp(Op::Ungroup, TShapeIDList{group}); });
 }
 
 TEST_F(Connectors, TheNearestPortIsOnTheShapeHitOrElseOnTheNearestOne)

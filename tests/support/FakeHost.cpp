@@ -22,8 +22,11 @@ std::optional<Point> FakeHost::GetPortPoint(TPortRef port) const
 
 int FakeHost::GetPortAngle(TPortRef port) const
 {
-    const TShape* shape = Shapes.FindByKey(port.Key);
-    return shape ? shape->GetPortAngle(port.Port) : kNone;
+    for (const TShape& top : Shapes) {
+        if (const TShape* shape = top.FindInTree(port.Key))
+            return shape->GetPortAngle(port.Port);
+    }
+    return kNone;
 }
 
 std::optional<TFoundPort> FakeHost::FindPortNearPoint(Point point, int excludedKey) const

@@ -96,11 +96,14 @@ void ReleaseOnFreeform(TDrawDocument& doc, TShape& freeform, Point point)
     }
 }
 
-// Never dragged open, never typed into, or drawn without leaving its first point.
+// Never dragged open, never typed into, or drawn without leaving its first point. A connector whose ends met
+// would be routed round in a loop; between two ports of one shape it is a connector like any other.
 bool IsVoid(const TShape& shape)
 {
     if (shape.Type == ovkPlainText)
         return shape.PlainText.empty();
+    if (shape.IsLink())
+        return shape.SourceEnd->Position == shape.DestinationEnd->Position;
     if (IsHandDrawn(shape))
         return std::ranges::adjacent_find(shape.Vertices, std::not_equal_to()) == shape.Vertices.end();
     return shape.Type != ovkFreeform && shape.BaseRect.TopLeft() == shape.BaseRect.BottomRight();

@@ -1,13 +1,15 @@
 #include "document/undo/ShapeOpCommand.h"
 
+#include "document/Keys.h"
 #include "document/Selection.h"
 #include "document/ShapeOperations.h"
 #include "document/undo/Vacancies.h"
 
 namespace ovk {
 
-TShapeOpCommand::TShapeOpCommand(TDrawDocument& doc)
-    : doc_(doc), selectionBefore_(doc.Selection.GetKeyList()), otherOrder_(PlacesOf(doc.Shapes))
+TShapeOpCommand::TShapeOpCommand(TDrawDocument& doc, const TShapeIDList& operands)
+    : doc_(doc), selectionBefore_(doc.Selection.GetKeyList()), otherOrder_(PlacesOf(doc.Shapes)),
+      connectors_(CopyConnectorsOf(doc.Shapes, operands))
 {
 }
 
@@ -20,6 +22,9 @@ void TShapeOpCommand::NoteExchange(TShapeList removed, TShapeIDList added)
 bool TShapeOpCommand::Do()
 {
     selectionAfter_ = doc_.Selection.GetKeyList();
+    const TIDList keys = connectors_.GetKeyList();
+    present_.insert(present_.end(), keys.begin(), keys.end());
+    absent_.Append(std::move(connectors_));
     return true;
 }
 
@@ -40,6 +45,37 @@ std::vector<TShapeOpCommand::Place> TShapeOpCommand::PlacesOf(const TShapeList& 
     for (const TShape& shape : shapes)
         places.push_back({shape.Key, shape.ZOrder});
     return places;
+}
+
+// The top-level connectors with an end on an operand or on a member of one. The operands themselves are the
+// operation's already: it exchanges them, or it only reorders them. Sorted lists, since a whole drawing may be grouped.
+TShapeList TShapeOpCommand::CopyConnectorsOf(const TShapeList& shapes, const TShapeIDList& operands)
+{
+    TIDList operandKeys = operands;
+    std::ranges::sort(operandKeys);
+    std::vector<const TShape*> others;
+    for (const TShape& shape : shapes) {
+        if (shape.IsLink() && !std::ranges::binary_search(operandKeys, shape.Key))
+            others.push_back(&shape);
+    }
+    if (others.empty())
+        return {};
+
+    TIDList named;
+    for (const int key : operandKeys) {
+        if (const TShape* operand = shapes.FindByKey(key))
+            ForEachInTree(*operand, [&](const TShape& shape) { named.push_back(shape.Key); });
+    }
+    std::ranges::sort(named);
+    const auto hangsOn = [&](const std::optional<TLinkEnd>& end) {
+        return end && std::ranges::binary_search(named, end->Target.Key);
+    };
+    TIDList ids;
+    for (const TShape* link : others) {
+        if (hangsOn(link->SourceEnd) || hangsOn(link->DestinationEnd))
+            ids.push_back(link->ID);
+    }
+    return shapes.CopyShapes(ids);
 }
 
 void TShapeOpCommand::GoTo(bool done)

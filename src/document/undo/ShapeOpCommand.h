@@ -5,11 +5,12 @@
 namespace ovk {
 
 // A reordering, grouping or ungrouping. It is made before the operation and added to the history after it. Undo and
-// redo touch only the order, the selection and the shapes that the operation exchanged, so that what the host has
-// added or changed since stays.
+// redo touch only the order, the selection, the shapes that the operation exchanged and the connectors that hang on
+// its shapes, so that what the host has added or changed since stays.
 class TShapeOpCommand final : public TCommand {
 public:
-    explicit TShapeOpCommand(TDrawDocument& doc);
+    // The operation is about to act on the top-level shapes with the keys `operands`.
+    TShapeOpCommand(TDrawDocument& doc, const TShapeIDList& operands);
 
     // The operation took `removed` out of the document and put in the shapes with the keys `added`.
     void NoteExchange(TShapeList removed, TShapeIDList added);
@@ -25,6 +26,7 @@ private:
     };
 
     static std::vector<Place> PlacesOf(const TShapeList& shapes);
+    static TShapeList CopyConnectorsOf(const TShapeList& shapes, const TShapeIDList& operands);
     void GoTo(bool done);
     bool ExchangeShapes();
 
@@ -34,6 +36,8 @@ private:
 
     // The order and the shapes on the other side of the operation; each undo and redo swaps them with the document's.
     std::vector<Place> otherOrder_;
+    // As they were before the operation, until it is done; then they join the exchange.
+    TShapeList connectors_;
     TShapeList absent_;
     TShapeIDList present_;
     bool exchanged_ = true;

@@ -178,6 +178,38 @@ TEST_F(Creating, AConnectorSnapsToPortsThatABoxMarks)
     EXPECT_EQ(Screen().Count(RGB(0, 0, 255)), 0);
 }
 
+TEST_F(Creating, AConnectorWhoseEndsMeetIsDroppedButOneRoundAShapeStays)
+{
+    const int box = AddShape(Twips(100, 100, 200, 200));
+    Choose(ovkLink);
+    Doc.RepaintAll();
+    UpdateWindow(Canvas.Handle());
+    const TestCanvas plain = Screen();
+    Owner.Take();
+
+    // On the paper, on the box's right port, and beside it, from where both ends snap to that port.
+    for (const Point pixel : {Point{400, 300}, Point{200, 150}, Point{205, 152}}) {
+        SCOPED_TRACE(pixel.x);
+        Hover(pixel);
+        Click(pixel);
+        UpdateWindow(Canvas.Handle());
+        EXPECT_THAT(ShapeKeys(), ElementsAre(box));
+        EXPECT_THAT(SelectedKeys(), IsEmpty());
+        EXPECT_FALSE(Doc.History.CanUndo());
+        EXPECT_THAT(Owner.Take(), IsEmpty());
+        EXPECT_EQ(Screen().DifferenceFrom(plain), 0);
+    }
+
+    Hover({200, 150});
+    Drag({200, 150}, {150, 100});
+    const TShape& link = Newest();
+    EXPECT_TRUE(link.IsLink());
+    EXPECT_EQ(link.SourceEnd->Target.Key, box);
+    EXPECT_EQ(link.DestinationEnd->Target.Key, box);
+    EXPECT_NE(link.SourceEnd->Target.Port, link.DestinationEnd->Target.Port);
+    EXPECT_TRUE(Doc.History.CanUndo());
+}
+
 TEST_F(Creating, AnUnfinishedFigureIsDroppedWithItsToolOrTheMouse)
 {
     Doc.RepaintAll();

@@ -156,6 +156,16 @@ TEST_F(Undo, AGroupThatTheHostDeletedStaysDeleted)
     EXPECT_THAT(ShapeKeys(), ElementsAre(3, 4));
 }
 
+// Its connectors are the grouping's too, and bringing one back would undo what the host did.
+TEST_F(Undo, AGroupingStaysWhenTheHostDeletedAConnectorOfIt)
+{
+    const int link = Doc.LinkShapes(1, 3);
+    const int group = Group({1, 2});
+    Doc.WindowOp(Op::DeleteShapes, TShapeIDList{link});
+    Doc.Undo();
+    EXPECT_THAT(ShapeKeys(), ElementsAre(3, 4, group));
+}
+
 TEST_F(Undo, RedoBringsBackAGroupAsTheHostLeftIt)
 {
     Doc.SetShapeProp({Group({1, 2})}, Prop::LineWidth, 7);
