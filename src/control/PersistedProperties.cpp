@@ -142,7 +142,6 @@ void CORVEKDrawCtrl::DoPropExchange(PropertyExchange& exchange)
         LayoutChildren();
         document_.RepaintAll();
     }
-    SetModifiedFlag(false);
 }
 
 } // namespace ovk

@@ -290,7 +290,9 @@ DispatchMembers CORVEKDrawCtrl::RulerProperties()
 DispatchMembers CORVEKDrawCtrl::HostProperties()
 {
     return {
-        PlainMember(Id::Modified, "Modified", &Control::modified_),
+        Property(
+            Id::Modified, "Modified", [](Control& control) { return control.IsModified(); },
+            [](Control& control, bool modified) { control.StoreModified(modified); }),
         PlainMember(Id::DataString, "DataString", &Control::dataString_),
         PlainMember(Id::DataInt, "DataInt", &Control::dataInt_),
         Property(

@@ -93,10 +93,10 @@ constexpr std::size_t kVersionOffset = 17 + 4 + 2 + 6 * 4 + 4 + 2 + 3;
 
 class Persistence : public testing::Test {
 protected:
-    static ComPtr<PropertyBag> SaveBag(const Container& form)
+    static ComPtr<PropertyBag> SaveBag(const Container& form, BOOL clearDirty = TRUE)
     {
         const auto bag = MakeCom<PropertyBag>();
-        ThrowIfFailed(form.As<IPersistPropertyBag>()->Save(bag.Get(), TRUE, TRUE));
+        ThrowIfFailed(form.As<IPersistPropertyBag>()->Save(bag.Get(), clearDirty, TRUE));
         return bag;
     }
 
@@ -105,10 +105,10 @@ protected:
         return ComPtr<IStream>::Adopt(SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size())));
     }
 
-    static std::vector<BYTE> SaveBytes(const Container& form)
+    static std::vector<BYTE> SaveBytes(const Container& form, BOOL clearDirty = TRUE)
     {
         const ComPtr<IStream> stream = StreamOf({});
-        ThrowIfFailed(form.As<IPersistStreamInit>()->Save(stream.Get(), TRUE));
+        ThrowIfFailed(form.As<IPersistStreamInit>()->Save(stream.Get(), clearDirty));
         std::vector<BYTE> bytes(1000);
         ULONG size = 0;
         stream->Seek({}, STREAM_SEEK_SET, nullptr);
@@ -267,6 +267,36 @@ TEST_F(Persistence, ValuesThatCannotBeUsedAreClampedOrLeft)
     EXPECT_EQ(saved->Values["MeasurementUnits"], 1);
     EXPECT_EQ(saved->Values["PaperColor"], 0xFFFFFF);
     EXPECT_EQ(saved->Values["CanvasWidth"], 56690);
+}
+
+TEST_F(Persistence, TheModifiedStateIsTheContainersDirtyState)
+{
+    struct Step {
+        const char* Name;
+        std::function<void()> Take;
+        bool Modified;
+        Strings Events;
+    };
+    const Step steps[] = {
+        {"a setting changed", [&] { source.Control.Set("Zoom", 150); }, true, {"Modified()"}},
+        {"saved to a stream that keeps it dirty", [&] { SaveBytes(source, FALSE); }, true, {}},
+        {"saved to a bag that keeps it dirty", [&] { SaveBag(source, FALSE); }, true, {}},
+        {"saved to a stream and cleared", [&] { SaveBytes(source, TRUE); }, false, {}},
+        {"a stock property changed", [&] { source.Control.Set("BorderStyle", 1); }, true, {"Modified()"}},
+        {"saved to a bag and cleared", [&] { SaveBag(source, TRUE); }, false, {}},
+        {"marked by the host", [&] { source.Control.Set("Modified", true); }, true, {}},
+        {"loaded",
+         [&] { ThrowIfFailed(source.As<IPersistPropertyBag>()->Load(SaveBag(target).Get(), nullptr)); },
+         false,
+         {}},
+    };
+    source.Events->Take();
+    for (const Step& step : steps) {
+        step.Take();
+        EXPECT_EQ(source.Control.Get("Modified"), step.Modified) << step.Name;
+        EXPECT_EQ(source.As<IPersistStreamInit>()->IsDirty(), step.Modified ? S_OK : S_FALSE) << step.Name;
+        EXPECT_EQ(source.Events->Take({"Modified"}), step.Events) << step.Name;
+    }
 }
 
 } // namespace

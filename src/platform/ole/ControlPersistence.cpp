@@ -56,7 +56,7 @@ STDMETHODIMP OleControl::Save(IStream* stream, BOOL clearDirty)
     });
 }
 
-// Measuring would be a save, and that clears the control's modified state. Containers manage without.
+// Containers manage without a measure.
 STDMETHODIMP OleControl::GetSizeMax(ULARGE_INTEGER*)
 {
     return E_NOTIMPL;

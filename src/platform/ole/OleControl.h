@@ -138,8 +138,14 @@ protected:
     bool EventsFrozen() const { return eventsFrozen_; }
     void FireUnlessFrozen(MemberId id, std::vector<Variant> arguments = {});
 
-    // The container has properties to save, and its picture of the control is out of date.
+    // Whether the container has properties to save. Hosts know it as the control's modified state.
+    bool IsModified() const { return dirty_; }
+    // Stores the state and tells no one, as the host's own setting of it wants.
+    void StoreModified(bool modified) { dirty_ = modified; }
+    // The container has properties to save, and its picture of the control is out of date. OnModified hears of it
+    // when the state was clean.
     void SetDirty();
+    virtual void OnModified() {}
 
     void OnFinalRelease() noexcept override;
     std::vector<ComPtr<IConnectionPoint>> ConnectionPoints() override;
