@@ -33,6 +33,21 @@ TAccess Checked(T Group::*member, Result (TDrawDocument::*set)(Argument))
             [set](Control& control, long value) { (control.Document().*set)(static_cast<Argument>(value)); }};
 }
 
+// The page of a new control, A4 as the keys give it.
+constexpr long kDefaultPageWidth = 11905;
+constexpr long kDefaultPageHeight = 16838;
+
+// No key holds the paper. A side other than the default is one that somebody gave, so it goes in as the page's
+// properties take it, as a size of the user's own; the default sides keep the paper that the page has.
+TAccess PageSide(int TPageSettings::*side, bool (TDrawDocument::*set)(int), long byDefault)
+{
+    return {Stored(side).Get, [set, byDefault](Control& control, long length) {
+                TDrawDocument& document = control.Document();
+                if ((document.*set)(length) && length != byDefault)
+                    document.Page.PaperCode = DMPAPER_USER;
+            }};
+}
+
 constexpr std::string_view kVersionKey = "Version";
 constexpr int kAfterVersion1_2 = kVersion1_2 + 1;
 
@@ -72,8 +87,9 @@ const std::vector<CORVEKDrawCtrl::PersistedKey>& CORVEKDrawCtrl::PersistedKeys()
         {"ViewportOriginY", 0L},
         {"PageOriginX", 22393L},
         {"PageOriginY", 19926L},
-        {"PageHeight", 16838L, Checked(&TPageSettings::Height, &Document::SetPageHeight)},
-        {"PageWidth", 11905L, Checked(&TPageSettings::Width, &Document::SetPageWidth)},
+        {"PageHeight", kDefaultPageHeight,
+         PageSide(&TPageSettings::Height, &Document::SetPageHeight, kDefaultPageHeight)},
+        {"PageWidth", kDefaultPageWidth, PageSide(&TPageSettings::Width, &Document::SetPageWidth, kDefaultPageWidth)},
         {"HorizontalGrid", 0L, Checked(&TSnapSettings::HorizontalGrid, &Document::SetHorizontalGridSpacing)},
         {"VerticalGrid", 0L, Checked(&TSnapSettings::VerticalGrid, &Document::SetVerticalGridSpacing)},
         {"ShowVerticalScrollBar", true, Stored(&TAppearance::ShowVerticalScrollBar)},

@@ -1,3 +1,4 @@
+#include "platform/GlobalMemory.h"
 #include "support/Container.h"
 #include "support/PropertyBag.h"
 
@@ -296,6 +297,34 @@ TEST_F(Persistence, TheModifiedStateIsTheContainersDirtyState)
         EXPECT_EQ(source.Control.Get("Modified"), step.Modified) << step.Name;
         EXPECT_EQ(source.As<IPersistStreamInit>()->IsDirty(), step.Modified ? S_OK : S_FALSE) << step.Name;
         EXPECT_EQ(source.Events->Take({"Modified"}), step.Events) << step.Name;
+    }
+}
+
+TEST_F(Persistence, APageComesBackOnItsOwnPaper)
+{
+    // What a drawing says of its paper: the signature, version, canvas, two points, page and paper shadow come first,
+    // then three flags, six colours, two grid steps, four flags, the zoom, five flags.
+    constexpr std::size_t kPaperCodeOffset = 20 + 4 + 2 * 4 + 2 * 8 + 3 * 4 + 3 + 6 * 4 + 2 * 4 + 4 + 4 + 5;
+    const auto paperOf = [](const Container& form) {
+        Variant handle;
+        EXPECT_EQ(form.Control.Call("WriteToBlob", ByRef(handle), 0), true);
+        const GlobalMemory blob(reinterpret_cast<HGLOBAL>(handle.As<INT_PTR>()));
+        return ValueAt<int>(LockedMemory(blob.Get()).View(), kPaperCodeOffset);
+    };
+    for (const auto& [userSize, paper] : {std::pair{false, DMPAPER_A4}, {true, DMPAPER_USER}}) {
+        Container original(Container::Start::Inactive);
+        if (userSize) {
+            original.Control.Set("PageWidth", 150);
+            original.Control.Set("PageHeight", 200);
+        }
+        ASSERT_EQ(paperOf(original), paper);
+        for (const bool fromBag : {false, true}) {
+            Container copy(Container::Start::Inactive);
+            ASSERT_EQ(fromBag ? copy.As<IPersistPropertyBag>()->Load(SaveBag(original).Get(), nullptr)
+                              : copy.As<IPersistStreamInit>()->Load(StreamOf(SaveBytes(original)).Get()),
+                      S_OK);
+            EXPECT_EQ(paperOf(copy), paper) << (fromBag ? "from a bag" : "from a stream");
+        }
     }
 }
 
