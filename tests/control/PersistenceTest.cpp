@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace ovk::test {
 namespace {
@@ -324,6 +326,32 @@ TEST_F(Persistence, APageComesBackOnItsOwnPaper)
                               : copy.As<IPersistStreamInit>()->Load(StreamOf(SaveBytes(original)).Get()),
                       S_OK);
             EXPECT_EQ(paperOf(copy), paper) << (fromBag ? "from a bag" : "from a stream");
+        }
+    }
+}
+
+TEST_F(Persistence, NoiseLoadsOnlyWhatTheSettersTake)
+{
+    std::vector<std::string> properties = {"BorderStyle", "Appearance", "Enabled"};
+    for (const Key& key : AllKeys()) {
+        if (key.Changed.vt != VT_EMPTY)
+            properties.push_back(key.Property);
+    }
+    std::mt19937 random(18);
+    for (int round = 0; round < 8; ++round) {
+        std::vector<BYTE> noise(kStreamSize);
+        std::ranges::generate(noise, [&] { return static_cast<BYTE>(random()); });
+        ASSERT_EQ(LoadBytes(noise), S_OK);
+
+        const auto saved = SaveBag(target);
+        EXPECT_GE(saved->Values["PageWidth"].Long(), 1) << round;
+        EXPECT_GE(saved->Values["PageHeight"].Long(), 1) << round;
+        // Every value goes back through its own property, lengths in twips so that none is rounded.
+        target.Control.Set("AllowErrorReporting", true);
+        target.Control.Set("MeasurementUnits", 3);
+        for (const std::string& property : properties) {
+            EXPECT_EQ(ErrorOf([&] { target.Control.Set(property, target.Control.Get(property)); }), 0)
+                << property << " in round " << round;
         }
     }
 }

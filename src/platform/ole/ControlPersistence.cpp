@@ -25,6 +25,11 @@ void OleControl::ExchangeProperties(PropertyExchange& exchange)
     DoPropExchange(exchange);
 
     if (exchange.IsLoading()) {
+        // A style that its property would refuse counts as missing.
+        for (short StockValues::*style : {&StockValues::BorderStyle, &StockValues::Appearance}) {
+            if (!IsStockStyle(values.*style))
+                values.*style = StockValues{}.*style;
+        }
         stock_ = values;
         ApplyStockStyles();
         dirty_ = false;

@@ -204,6 +204,9 @@ private:
     ConnectionPoint propertySinks_;
 };
 
+// Whether BorderStyle or Appearance takes the value.
+bool IsStockStyle(short style);
+
 // The keys held with a key or mouse event, as events and containers count them.
 enum ShiftState : short { kShiftKey = 1, kControlKey = 2, kAltKey = 4 };
 short CurrentShiftState();
