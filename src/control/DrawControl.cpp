@@ -38,12 +38,15 @@ const DispatchTable& CORVEKDrawCtrl::Table() const
 
 void CORVEKDrawCtrl::SetModifiedFlag(bool modified)
 {
-    const bool wasModified = std::exchange(modified_, modified);
-    if (!modified)
-        return;
-    SetDirty();
-    if (!wasModified)
-        FireUnlessFrozen(ControlEvent::Modified);
+    if (modified)
+        SetDirty();
+    else
+        StoreModified(false);
+}
+
+void CORVEKDrawCtrl::OnModified()
+{
+    FireUnlessFrozen(ControlEvent::Modified);
 }
 
 void CORVEKDrawCtrl::ReportError(AutomationError error, std::string_view text) const

@@ -23,7 +23,7 @@ public:
 
     TDrawDocument& Document() { return document_; }
 
-    // Fires Modified when the state goes from clean to modified.
+    // The container's dirty state, which the Modified event announces when it goes from clean to modified.
     void SetModifiedFlag(bool modified);
     // Throws the error, unless reporting is off or events are frozen: then the caller goes on.
     void ReportError(AutomationError error, std::string_view text = {}) const;
@@ -44,10 +44,11 @@ private:
 
     struct PersistedKey;
 
-    // The document's owner (DrawControl.cpp)
+    // The document's owner, and the modified state (DrawControl.cpp)
     TControlBlock GetControlBlock() const override;
     void SetControlBlock(const TControlBlock& block) override;
     std::shared_ptr<void> KeepAlive() override;
+    void OnModified() override;
 
     // The window, focus and keys (ControlWindow.cpp)
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -102,7 +103,6 @@ private:
     OwnedWindow verticalBar_;
     TPrinting printing_;
 
-    bool modified_ = false;
     bool allowWheel_ = true;
     bool allowErrorReporting_ = true;
     std::string dataString_;

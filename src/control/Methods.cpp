@@ -211,7 +211,7 @@ DispatchMembers CORVEKDrawCtrl::DialogMethods()
         launcher(Id::FontDlg, "FontDlg", &TDrawDocument::FontDialog),
         Method(Id::EditTextDlg, "EditTextDlg",
                [](Control& control) {
-                   if (!FirstSelectedIs(control.document_, ovkPlainText))
+                   if (const TShape* first = control.document_.Selection.At(1); !first || !first->KeepsPlainText())
                        return;
                    const ModalScope modal(control);
                    control.document_.EditTextDialog();

@@ -16,6 +16,8 @@ using Control = CORVEKDrawCtrl;
 struct TAccess {
     std::function<long(Control&)> Get;
     std::function<void(Control&, long)> Set;
+    // The check of the property's own setter. A loaded value that fails it counts as missing.
+    std::function<bool(long)> Accepts = [](long) { return true; };
 };
 
 template <class Group, class T>
@@ -31,6 +33,34 @@ TAccess Checked(T Group::*member, Result (TDrawDocument::*set)(Argument))
 {
     return {Stored(member).Get,
             [set](Control& control, long value) { (control.Document().*set)(static_cast<Argument>(value)); }};
+}
+
+TAccess Guarded(TAccess access, std::function<bool(long)> accepts)
+{
+    access.Accepts = std::move(accepts);
+    return access;
+}
+
+TAccess Color(COLORREF TAppearance::*member)
+{
+    return Guarded(Stored(member), [](long color) { return ResolveColor(color).has_value(); });
+}
+
+// The page of a new control, A4 as the keys give it.
+constexpr long kDefaultPageWidth = 11905;
+constexpr long kDefaultPageHeight = 16838;
+
+// No key holds the paper. A side other than the default is one that somebody gave, so it goes in as the page's
+// properties take it, as a size of the user's own; the default sides keep the paper that the page has.
+TAccess PageSide(int TPageSettings::*side, bool (TDrawDocument::*set)(int), long byDefault)
+{
+    return {Stored(side).Get,
+            [set, byDefault](Control& control, long length) {
+                TDrawDocument& document = control.Document();
+                if ((document.*set)(length) && length != byDefault)
+                    document.Page.PaperCode = DMPAPER_USER;
+            },
+            IsPageLength};
 }
 
 constexpr std::string_view kVersionKey = "Version";
@@ -53,14 +83,15 @@ const std::vector<CORVEKDrawCtrl::PersistedKey>& CORVEKDrawCtrl::PersistedKeys()
         {"Zoom", 100L, Checked(&TViewSettings::Zoom, &Document::SetZoom)},
         {"DrawGrid", false, Stored(&TAppearance::ShowGrid)},
         {"DrawGuidelines", false, Stored(&TAppearance::ShowGuidelines)},
-        {"BackgroundColor", 0xC0C0C0L, Stored(&TAppearance::BackgroundColor)},
-        {"PaperColor", 0xFFFFFFL, Stored(&TAppearance::PaperColor)},
-        {"GridColor", 0xFF0000L, Stored(&TAppearance::GridColor)},
-        {"GuidelineColor", 0xFF0000L, Stored(&TAppearance::GuidelineColor)},
+        {"BackgroundColor", 0xC0C0C0L, Color(&TAppearance::BackgroundColor)},
+        {"PaperColor", 0xFFFFFFL, Color(&TAppearance::PaperColor)},
+        {"GridColor", 0xFF0000L, Color(&TAppearance::GridColor)},
+        {"GuidelineColor", 0xFF0000L, Color(&TAppearance::GuidelineColor)},
         {"PaperShadowColor", 0x808080L},
         {"PaperOutlinecolor", 0L},
         {"EditMode", long{ovkResize}, Checked(&TEditState::Mode, &Document::SetEditMode)},
-        {"CurrentShapeType", short{ovkRectangle}, Checked(&TEditState::CreationType, &Document::SetCreationType)},
+        {"CurrentShapeType", short{ovkRectangle},
+         Guarded(Checked(&TEditState::CreationType, &Document::SetCreationType), IsCreationType)},
         {"DrawPaper", true, Stored(&TAppearance::ShowPaper)},
         {"DrawPaperOutline", true},
         {"DrawPaperShadow", true},
@@ -72,8 +103,9 @@ const std::vector<CORVEKDrawCtrl::PersistedKey>& CORVEKDrawCtrl::PersistedKeys()
         {"ViewportOriginY", 0L},
         {"PageOriginX", 22393L},
         {"PageOriginY", 19926L},
-        {"PageHeight", 16838L, Checked(&TPageSettings::Height, &Document::SetPageHeight)},
-        {"PageWidth", 11905L, Checked(&TPageSettings::Width, &Document::SetPageWidth)},
+        {"PageHeight", kDefaultPageHeight,
+         PageSide(&TPageSettings::Height, &Document::SetPageHeight, kDefaultPageHeight)},
+        {"PageWidth", kDefaultPageWidth, PageSide(&TPageSettings::Width, &Document::SetPageWidth, kDefaultPageWidth)},
         {"HorizontalGrid", 0L, Checked(&TSnapSettings::HorizontalGrid, &Document::SetHorizontalGridSpacing)},
         {"VerticalGrid", 0L, Checked(&TSnapSettings::VerticalGrid, &Document::SetVerticalGridSpacing)},
         {"ShowVerticalScrollBar", true, Stored(&TAppearance::ShowVerticalScrollBar)},
@@ -87,7 +119,7 @@ const std::vector<CORVEKDrawCtrl::PersistedKey>& CORVEKDrawCtrl::PersistedKeys()
          short{ovkUnitsMilimeter},
          {[](Control& control) { return control.horizontalRuler_.GetMeasurementUnits(); }, &Control::SetRulerUnits}},
         {"CurrentPolygonType", short{ovkFreeformPoly},
-         Checked(&TEditState::CreationPolygonType, &Document::SetCreationPolygonType)},
+         Guarded(Checked(&TEditState::CreationPolygonType, &Document::SetCreationPolygonType), IsPolygonType)},
         {"UndoSize",
          long{TCommandHistory::kUnlimited},
          {[](Control& control) { return control.document_.History.GetLimit(); },
@@ -123,10 +155,13 @@ void CORVEKDrawCtrl::DoPropExchange(PropertyExchange& exchange)
     long version = kCurrentVersion;
     for (const PersistedKey& key : keys) {
         const auto exchangeAs = [&]<class T>(T value) -> long {
+            const T byDefault = value;
             if (!exchange.IsLoading() && key.Access.Get)
                 value = static_cast<T>(key.Access.Get(*this));
             if (version >= key.Since)
                 exchange(key.Name, value);
+            if (exchange.IsLoading() && !key.Access.Accepts(value))
+                value = byDefault;
             return value;
         };
         values.push_back(std::visit(exchangeAs, key.Default));
@@ -142,7 +177,6 @@ void CORVEKDrawCtrl::DoPropExchange(PropertyExchange& exchange)
         LayoutChildren();
         document_.RepaintAll();
     }
-    SetModifiedFlag(false);
 }
 
 } // namespace ovk

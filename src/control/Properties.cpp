@@ -42,11 +42,10 @@ DispatchMember Setting(Id id, const char* name, T Group::*member, Then then = Th
 // System colours are resolved once, here. Nothing, after raising an error, for a value that is no colour.
 std::optional<COLORREF> TranslateColor(const Control& control, OLE_COLOR color)
 {
-    COLORREF translated = 0;
-    if (SUCCEEDED(OleTranslateColor(color, nullptr, &translated)))
-        return translated;
-    control.ReportError(AutomationError::InvalidParameter);
-    return std::nullopt;
+    const std::optional<COLORREF> translated = ResolveColor(color);
+    if (!translated)
+        control.ReportError(AutomationError::InvalidParameter);
+    return translated;
 }
 
 DispatchMember ColorSetting(Id id, const char* name, COLORREF TAppearance::*member)
@@ -216,7 +215,7 @@ DispatchMembers CORVEKDrawCtrl::PageProperties()
     const auto pageSize = [](Id id, const char* name, int TPageSettings::*member, bool (TDrawDocument::*set)(int)) {
         return Property(id, name, LengthGetter(member), [set](Control& control, long length) {
             TDrawDocument& document = control.document_;
-            if (length < 1)
+            if (!IsPageLength(length))
                 return control.ReportError(AutomationError::InvalidParameter);
             if (!(document.*set)(document.UserToTwips(static_cast<float>(length))))
                 return control.ReportError(AutomationError::OutOfCanvas);
@@ -290,7 +289,9 @@ DispatchMembers CORVEKDrawCtrl::RulerProperties()
 DispatchMembers CORVEKDrawCtrl::HostProperties()
 {
     return {
-        PlainMember(Id::Modified, "Modified", &Control::modified_),
+        Property(
+            Id::Modified, "Modified", [](Control& control) { return control.IsModified(); },
+            [](Control& control, bool modified) { control.StoreModified(modified); }),
         PlainMember(Id::DataString, "DataString", &Control::dataString_),
         PlainMember(Id::DataInt, "DataInt", &Control::dataInt_),
         Property(

@@ -20,7 +20,7 @@ std::optional<TShapeChange> AskForText(const TDrawDocument& doc, const TShape& s
     const int key = shape.Key;
     const ovkShapeType type = shape.Type;
     std::optional<TShapeChange> change;
-    if (type == ovkPlainText) {
+    if (shape.KeepsPlainText()) {
         if (CEditPlainTextDlg dialog(shape.PlainText); dialog.Run(doc))
             change = {Prop::PlainText, dialog.GetText()};
     } else if (CRTFEditorDlg dialog(shape.RTFText); dialog.Run(doc)) {
@@ -70,7 +70,7 @@ void TDrawDocument::ShadowDialog()
 bool TDrawDocument::EditTextDialog()
 {
     const TShape* shape = FirstSelectedShape(*this);
-    if (!shape || shape->Type != ovkPlainText)
+    if (!shape || !shape->KeepsPlainText())
         return false;
     const int key = shape->Key;
     const std::optional<TShapeChange> change = AskForText(*this, *shape);

@@ -93,6 +93,8 @@ public:
     bool IsLink() const { return Type == ovkFreeform && LinkFlag; }
     bool IsCurve() const { return Type == ovkFreeform && PolygonType == ovkCurvePoly; }
     bool IsLineOrArc() const { return Type == ovkLine || Type == ovkArc; }
+    // Its text is one line without formatting: a plain text's own, or a dimension bar's label.
+    bool KeepsPlainText() const { return Type == ovkPlainText || Type == ovkDimensionBar; }
     const TShape& GetTopGroup() const;
     // How many groups lie within one another here: 0 for a plain shape, at most kMaxGroupDepth in a file.
     int GetGroupDepth() const;

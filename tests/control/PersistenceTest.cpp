@@ -1,10 +1,13 @@
+#include "platform/GlobalMemory.h"
 #include "support/Container.h"
 #include "support/PropertyBag.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace ovk::test {
 namespace {
@@ -93,10 +96,10 @@ constexpr std::size_t kVersionOffset = 17 + 4 + 2 + 6 * 4 + 4 + 2 + 3;
 
 class Persistence : public testing::Test {
 protected:
-    static ComPtr<PropertyBag> SaveBag(const Container& form)
+    static ComPtr<PropertyBag> SaveBag(const Container& form, BOOL clearDirty = TRUE)
     {
         const auto bag = MakeCom<PropertyBag>();
-        ThrowIfFailed(form.As<IPersistPropertyBag>()->Save(bag.Get(), TRUE, TRUE));
+        ThrowIfFailed(form.As<IPersistPropertyBag>()->Save(bag.Get(), clearDirty, TRUE));
         return bag;
     }
 
@@ -105,10 +108,10 @@ protected:
         return ComPtr<IStream>::Adopt(SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size())));
     }
 
-    static std::vector<BYTE> SaveBytes(const Container& form)
+    static std::vector<BYTE> SaveBytes(const Container& form, BOOL clearDirty = TRUE)
     {
         const ComPtr<IStream> stream = StreamOf({});
-        ThrowIfFailed(form.As<IPersistStreamInit>()->Save(stream.Get(), TRUE));
+        ThrowIfFailed(form.As<IPersistStreamInit>()->Save(stream.Get(), clearDirty));
         std::vector<BYTE> bytes(1000);
         ULONG size = 0;
         stream->Seek({}, STREAM_SEEK_SET, nullptr);
@@ -267,6 +270,90 @@ TEST_F(Persistence, ValuesThatCannotBeUsedAreClampedOrLeft)
     EXPECT_EQ(saved->Values["MeasurementUnits"], 1);
     EXPECT_EQ(saved->Values["PaperColor"], 0xFFFFFF);
     EXPECT_EQ(saved->Values["CanvasWidth"], 56690);
+}
+
+TEST_F(Persistence, TheModifiedStateIsTheContainersDirtyState)
+{
+    struct Step {
+        const char* Name;
+        std::function<void()> Take;
+        bool Modified;
+        Strings Events;
+    };
+    const Step steps[] = {
+        {"a setting changed", [&] { source.Control.Set("Zoom", 150); }, true, {"Modified()"}},
+        {"saved to a stream that keeps it dirty", [&] { SaveBytes(source, FALSE); }, true, {}},
+        {"saved to a bag that keeps it dirty", [&] { SaveBag(source, FALSE); }, true, {}},
+        {"saved to a stream and cleared", [&] { SaveBytes(source, TRUE); }, false, {}},
+        {"a stock property changed", [&] { source.Control.Set("BorderStyle", 1); }, true, {"Modified()"}},
+        {"saved to a bag and cleared", [&] { SaveBag(source, TRUE); }, false, {}},
+        {"marked by the host", [&] { source.Control.Set("Modified", true); }, true, {}},
+        {"loaded",
+         [&] { ThrowIfFailed(source.As<IPersistPropertyBag>()->Load(SaveBag(target).Get(), nullptr)); },
+         false,
+         {}},
+    };
+    source.Events->Take();
+    for (const Step& step : steps) {
+        step.Take();
+        EXPECT_EQ(source.Control.Get("Modified"), step.Modified) << step.Name;
+        EXPECT_EQ(source.As<IPersistStreamInit>()->IsDirty(), step.Modified ? S_OK : S_FALSE) << step.Name;
+        EXPECT_EQ(source.Events->Take({"Modified"}), step.Events) << step.Name;
+    }
+}
+
+TEST_F(Persistence, APageComesBackOnItsOwnPaper)
+{
+    // What a drawing says of its paper: the signature, version, canvas, two points, page and paper shadow come first,
+    // then three flags, six colours, two grid steps, four flags, the zoom, five flags.
+    constexpr std::size_t kPaperCodeOffset = 20 + 4 + 2 * 4 + 2 * 8 + 3 * 4 + 3 + 6 * 4 + 2 * 4 + 4 + 4 + 5;
+    const auto paperOf = [](const Container& form) {
+        Variant handle;
+        EXPECT_EQ(form.Control.Call("WriteToBlob", ByRef(handle), 0), true);
+        const GlobalMemory blob(reinterpret_cast<HGLOBAL>(handle.As<INT_PTR>()));
+        return ValueAt<int>(LockedMemory(blob.Get()).View(), kPaperCodeOffset);
+    };
+    for (const auto& [userSize, paper] : {std::pair{false, DMPAPER_A4}, {true, DMPAPER_USER}}) {
+        Container original(Container::Start::Inactive);
+        if (userSize) {
+            original.Control.Set("PageWidth", 150);
+            original.Control.Set("PageHeight", 200);
+        }
+        ASSERT_EQ(paperOf(original), paper);
+        for (const bool fromBag : {false, true}) {
+            Container copy(Container::Start::Inactive);
+            ASSERT_EQ(fromBag ? copy.As<IPersistPropertyBag>()->Load(SaveBag(original).Get(), nullptr)
+                              : copy.As<IPersistStreamInit>()->Load(StreamOf(SaveBytes(original)).Get()),
+                      S_OK);
+            EXPECT_EQ(paperOf(copy), paper) << (fromBag ? "from a bag" : "from a stream");
+        }
+    }
+}
+
+TEST_F(Persistence, NoiseLoadsOnlyWhatTheSettersTake)
+{
+    std::vector<std::string> properties = {"BorderStyle", "Appearance", "Enabled"};
+    for (const Key& key : AllKeys()) {
+        if (key.Changed.vt != VT_EMPTY)
+            properties.push_back(key.Property);
+    }
+    std::mt19937 random(18);
+    for (int round = 0; round < 8; ++round) {
+        std::vector<BYTE> noise(kStreamSize);
+        std::ranges::generate(noise, [&] { return static_cast<BYTE>(random()); });
+        ASSERT_EQ(LoadBytes(noise), S_OK);
+
+        const auto saved = SaveBag(target);
+        EXPECT_GE(saved->Values["PageWidth"].Long(), 1) << round;
+        EXPECT_GE(saved->Values["PageHeight"].Long(), 1) << round;
+        // Every value goes back through its own property, lengths in twips so that none is rounded.
+        target.Control.Set("AllowErrorReporting", true);
+        target.Control.Set("MeasurementUnits", 3);
+        for (const std::string& property : properties) {
+            EXPECT_EQ(ErrorOf([&] { target.Control.Set(property, target.Control.Get(property)); }), 0)
+                << property << " in round " << round;
+        }
+    }
 }
 
 } // namespace

@@ -102,6 +102,41 @@ TEST_F(TextDialogs, AShapesOwnEditMethodPicksTheEditorByType)
     EXPECT_EQ(Control.Call("EditTextBox", 999), false);
 }
 
+TEST_F(TextDialogs, ADimensionBarsLabelIsEditedOnOneLine)
+{
+    // In the middle of the page, which is in the middle of the window.
+    const Client bar = Shapes.Call("Add", ovkDimensionBar, 3000, 8000, 9000, 8600);
+    bar.Get("Text").Set("Plain", "1550 mm");
+    bar.Call("SetPos", 3000, 8000, 9000, 8600); // a new text has shrunk it to its own size
+    Control.Get("ActiveWindow").Call("CenterPage");
+    const auto edit = [&] { return bar.Get("Text").Call("Edit"); };
+    const auto canvas = [&] {
+        Control.Call("RefreshScreen");
+        PumpMessages();
+        return Screenshot(Form.Canvas());
+    };
+
+    EXPECT_TRUE(During(edit, [](const OpenDialog& dialog) {
+                    EXPECT_EQ(dialog.Text(IDC_PLAIN_TEXT), "1550 mm");
+                    dialog.OK();
+                }).Bool());
+    EXPECT_EQ(TextOf(bar), "1550 mm");
+
+    const TestCanvas before = canvas();
+    EXPECT_FALSE(During(edit, [](const OpenDialog& dialog) { dialog.Type(IDC_PLAIN_TEXT, "dropped"); }).Bool());
+    EXPECT_EQ(canvas().DifferenceFrom(before), 0);
+    EXPECT_TRUE(During(edit, Typing("2 x 775 mm")).Bool());
+    EXPECT_EQ(TextOf(bar), "2 x 775 mm");
+    EXPECT_GT(canvas().DifferenceFrom(before), 0);
+    EXPECT_EQ(Read(bar, {"Left", "Top", "Right", "Bottom"}), (Numbers{3000, 8000, 9000, 8600}));
+
+    // The control's own launcher takes a selected bar too.
+    bar.Call("AddToSelection");
+    Open("EditTextDlg", Typing("1550 mm"));
+    EXPECT_EQ(TextOf(bar), "1550 mm");
+    EXPECT_TRUE(CanUndo());
+}
+
 TEST_F(TextDialogs, FormattingComesBackAsRTFWithoutAnUndoStep)
 {
     const Client box = AddBox("\\fs24 plain words");

@@ -25,6 +25,11 @@ void OleControl::ExchangeProperties(PropertyExchange& exchange)
     DoPropExchange(exchange);
 
     if (exchange.IsLoading()) {
+        // A style that its property would refuse counts as missing.
+        for (short StockValues::*style : {&StockValues::BorderStyle, &StockValues::Appearance}) {
+            if (!IsStockStyle(values.*style))
+                values.*style = StockValues{}.*style;
+        }
         stock_ = values;
         ApplyStockStyles();
         dirty_ = false;
@@ -56,7 +61,7 @@ STDMETHODIMP OleControl::Save(IStream* stream, BOOL clearDirty)
     });
 }
 
-// Measuring would be a save, and that clears the control's modified state. Containers manage without.
+// Containers manage without a measure.
 STDMETHODIMP OleControl::GetSizeMax(ULARGE_INTEGER*)
 {
     return E_NOTIMPL;

@@ -77,10 +77,12 @@ STDMETHODIMP OleControl::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, SIZEL* e
 
 void OleControl::SetDirty()
 {
-    dirty_ = true;
+    const bool wasDirty = std::exchange(dirty_, true);
     // A window keeps itself up to date.
     if (!Handle())
         SendViewChange();
+    if (!wasDirty)
+        OnModified();
 }
 
 void OleControl::SendViewChange()

@@ -10,7 +10,7 @@ constexpr short kSunken = 1;      // Appearance
 
 short CheckedStyle(short style)
 {
-    if (style != 0 && style != 1)
+    if (!IsStockStyle(style))
         throw DispatchError(SCODE_CODE(CTL_E_INVALIDPROPERTYVALUE), "Invalid property value");
     return style;
 }
@@ -33,6 +33,11 @@ short ButtonsOf(WPARAM mouseKeys)
 }
 
 } // namespace
+
+bool IsStockStyle(short style)
+{
+    return style == 0 || style == 1;
+}
 
 short CurrentShiftState()
 {

@@ -138,8 +138,14 @@ protected:
     bool EventsFrozen() const { return eventsFrozen_; }
     void FireUnlessFrozen(MemberId id, std::vector<Variant> arguments = {});
 
-    // The container has properties to save, and its picture of the control is out of date.
+    // Whether the container has properties to save. Hosts know it as the control's modified state.
+    bool IsModified() const { return dirty_; }
+    // Stores the state and tells no one, as the host's own setting of it wants.
+    void StoreModified(bool modified) { dirty_ = modified; }
+    // The container has properties to save, and its picture of the control is out of date. OnModified hears of it
+    // when the state was clean.
     void SetDirty();
+    virtual void OnModified() {}
 
     void OnFinalRelease() noexcept override;
     std::vector<ComPtr<IConnectionPoint>> ConnectionPoints() override;
@@ -197,6 +203,9 @@ private:
     DWORD viewFlags_ = 0;
     ConnectionPoint propertySinks_;
 };
+
+// Whether BorderStyle or Appearance takes the value.
+bool IsStockStyle(short style);
 
 // The keys held with a key or mouse event, as events and containers count them.
 enum ShiftState : short { kShiftKey = 1, kControlKey = 2, kAltKey = 4 };

@@ -6,11 +6,6 @@
 namespace ovk {
 namespace {
 
-bool KeepsPlainText(const TShape& shape)
-{
-    return shape.Type == ovkPlainText || shape.Type == ovkDimensionBar;
-}
-
 // The document's control, or one made for the occasion: a script's control never gets a window.
 class Converter {
 public:
@@ -42,14 +37,14 @@ CHARFORMATA CharFormatOf(const TShape& shape)
 
 std::string TShape::GetText() const
 {
-    if (KeepsPlainText(*this))
+    if (KeepsPlainText())
         return PlainText;
     return RTFText.empty() ? "" : RTFToPlainText(Converter(*this), RTFText);
 }
 
 void TShape::ApplyFontToRichEdit(const std::string& text)
 {
-    if (KeepsPlainText(*this)) {
+    if (KeepsPlainText()) {
         PlainText = text;
         FitRectToGlyphPath(*this);
         return;
