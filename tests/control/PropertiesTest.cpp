@@ -102,5 +102,20 @@ TEST(Properties, AColourShowsOnceTheCanvasPaintsAndAfterScrolling)
     EXPECT_EQ(GetPixel(WindowDC(form.Canvas()), 50, 50), RGB(0, 0, 128));
 }
 
+TEST(Properties, WhatChangedBeforeRenderingIsSwitchedOffShowsAndNothingAfter)
+{
+    const Container form;
+    const auto pixel = [&] {
+        LetPaint(form.Canvas());
+        return GetPixel(WindowDC(form.Canvas()), 50, 50);
+    };
+    form.Control.Set("ShowPaper", false);
+    form.Control.Set("BackgroundColor", RGB(0, 0, 128));
+    form.Control.Set("EnableRendering", false);
+    EXPECT_EQ(pixel(), RGB(0, 0, 128));
+    form.Control.Set("BackgroundColor", RGB(0, 128, 0));
+    EXPECT_EQ(pixel(), RGB(0, 0, 128));
+}
+
 } // namespace
 } // namespace ovk::test
