@@ -112,8 +112,15 @@ void TDrawDocument::Repaint(HDC dc, const Rect& area)
 
 void TDrawDocument::PaintPending()
 {
-    if (CanPaintCanvas(*this))
+    if (!CanPaintCanvas(*this))
+        return;
+    if (WindowMarked) {
+        // What the paint message would do, without its round trip through the window manager.
+        ValidateRect(Canvas, nullptr);
+        PaintCanvas(*this, {});
+    } else {
         UpdateWindow(Canvas);
+    }
 }
 
 void PaintCanvas(TDrawDocument& doc, const Rect& update)
