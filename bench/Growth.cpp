@@ -45,6 +45,18 @@ Seconds AddAndColor(Sheet& sheet, int count, Mix mix)
     return time;
 }
 
+Seconds AddAndColorOnScreen(Sheet& sheet, int count, Mix mix)
+{
+    sheet.Control.Set("EnableRendering", true);
+    const Seconds time = Time([&] {
+        sheet.Fill(count, mix);
+        test::LetPaint(sheet.Canvas());
+    });
+    Expect(mix == Mix::Rectangles && ShowsEveryColor(sheet.Screen(), kFineGrid, count),
+           "every rectangle on the screen");
+    return time;
+}
+
 // Through memory: the disk's own time would hide the control's.
 Seconds SaveAndLoad(Sheet& sheet, int count, Mix mix)
 {
@@ -157,6 +169,15 @@ Comparison ManyAgainstFew(Scenario& scenario, Mix mix)
     return BestOfRounds([&] {
         return Comparison{run(kManyShapes), MeanOf(kManyShapes / kFewShapes, [&] { return run(kFewShapes); })};
     });
+}
+
+Comparison OnScreenAgainstOff()
+{
+    const auto run = [](Scenario& scenario) {
+        Sheet sheet;
+        return scenario(sheet, kFewShapes, Mix::Rectangles);
+    };
+    return BestOfRounds([&] { return Comparison{run(AddAndColorOnScreen), run(AddAndColor)}; });
 }
 
 double BytesPerShape()

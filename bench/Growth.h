@@ -10,6 +10,8 @@ namespace ovk::bench {
 using Scenario = Seconds(Sheet& sheet, int count, Mix mix);
 
 Scenario AddAndColor;
+// Rectangles only, with rendering on and the paint that follows when the host's thread reads messages again.
+Scenario AddAndColorOnScreen;
 Scenario SaveAndLoad;
 Scenario SelectMoveAndUndo;
 Scenario VisitEach;
@@ -20,6 +22,8 @@ Scenario DeleteAllAndUndo;
 
 // kManyShapes against kFewShapes: work that is linear gives 10, and quadratic work 100.
 Comparison ManyAgainstFew(Scenario& scenario, Mix mix);
+// Adding and colouring kFewShapes rectangles, on the screen against with rendering off.
+Comparison OnScreenAgainstOff();
 
 // What the process's heaps grow by, their own bookkeeping included.
 double BytesPerShape();

@@ -52,6 +52,8 @@ std::vector<Row> Rows()
              return Reading{BytesPerShape(), "bytes"};
          }},
         GrowthRow("10,000 / 1,000 rectangles: add and colour", AddAndColor, Mix::Rectangles),
+        GrowthRow("10,000 / 1,000 rectangles, rendering on: add and colour", AddAndColorOnScreen, Mix::Rectangles),
+        RatioRow("1,000 rectangles: add and colour, rendering on / off", 3, OnScreenAgainstOff),
         GrowthRow("10,000 / 1,000 with connectors: add and colour", AddAndColor),
         GrowthRow("10,000 / 1,000 with connectors: save and load", SaveAndLoad),
         GrowthRow("10,000 / 1,000 with connectors: select all, drag, undo", SelectMoveAndUndo),

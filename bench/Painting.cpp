@@ -42,15 +42,6 @@ Seconds TimeBareRepaint(const Sheet& sheet, const std::vector<Rect>& rects)
     });
 }
 
-bool ShowsEveryColor(const test::TestCanvas& screen, const Grid& grid, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (const Point center = grid.CellAt(i).Center(); screen.At(center.x, center.y) != ColorOf(i))
-            return false;
-    }
-    return true;
-}
-
 Client AddPageSizedRectangle(const Sheet& sheet)
 {
     return sheet.Shapes.Call("Add", ovkRectangle, 0, 0, sheet.Page.Get("Width"), sheet.Page.Get("Height"));

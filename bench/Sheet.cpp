@@ -23,6 +23,15 @@ COLORREF ColorOf(int index)
     return RGB(index % 256, index / 256, 128);
 }
 
+bool ShowsEveryColor(const test::TestCanvas& screen, const Grid& grid, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (const Point center = grid.CellAt(i).Center(); screen.At(center.x, center.y) != ColorOf(i))
+            return false;
+    }
+    return true;
+}
+
 Sheet::Sheet()
 {
     form_.FreezeEvents(true);

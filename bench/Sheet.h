@@ -31,6 +31,9 @@ enum class Mix { Rectangles, EveryTenthAConnector };
 // Never white or black.
 COLORREF ColorOf(int index);
 
+// Whether the first `count` cells show their colours in the middle.
+bool ShowsEveryColor(const test::TestCanvas& screen, const Grid& grid, int count);
+
 // The control on a form, with the page's corner in the corner of its window. Lengths are twips, rendering is off,
 // and events are frozen, so that nothing is timed but the control.
 class Sheet {

@@ -32,6 +32,13 @@ bool IsValidExport(const TDrawDocument& document, const std::string& path, Size 
            twips.Height() != 0;
 }
 
+// Elsewhere a host sees its changes once its thread reads messages again; here it asks to see them now.
+void RepaintAtOnce(TDrawDocument& document)
+{
+    document.RepaintAll();
+    document.PaintPending();
+}
+
 bool FirstSelectedIs(const TDrawDocument& document, ovkShapeType type)
 {
     const TShape* first = document.Selection.At(1);
@@ -182,10 +189,10 @@ DispatchMembers CORVEKDrawCtrl::DrawingMethods()
         Method(Id::DrawToHDC, "DrawToHDC", DrawToHDC),
         Method(Id::DrawShapeToHDC, "DrawShapeToHDC", DrawShapeToHDC),
         Method(Id::DrawRectangleToHDC, "DrawRectangleToHDC", DrawRectangleToHDC),
-        Method(Id::RefreshScreen, "RefreshScreen", [](Control& control) { control.document_.RepaintAll(); }),
+        Method(Id::RefreshScreen, "RefreshScreen", [](Control& control) { RepaintAtOnce(control.document_); }),
         Method(Id::Render, "Render",
                [](Control& control) {
-                   control.document_.RepaintAll();
+                   RepaintAtOnce(control.document_);
                    control.horizontalRuler_.SetPageStart(0);
                    control.verticalRuler_.SetPageStart(0);
                }),

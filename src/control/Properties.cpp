@@ -161,7 +161,14 @@ DispatchMembers CORVEKDrawCtrl::DocumentProperties()
         Setting(Id::SnapToGuidelines, "SnapToGuidelines", &TSnapSettings::ToGuidelines),
         Setting(Id::LoadEnvironmentFromFile, "LoadEnvironmentFromFile", &TDocumentSettings::LoadEnvironmentFromFile),
         Setting(Id::HyperlinkBase, "HyperlinkBase", &TDocumentSettings::HyperlinkBase),
-        Setting(Id::EnableRendering, "EnableRendering", &TViewSettings::PaintingEnabled),
+        Property(Id::EnableRendering, "EnableRendering", Getter(&TViewSettings::PaintingEnabled),
+                 [](Control& control, bool enabled) {
+                     // What changed while it was on still shows while it is off.
+                     if (!enabled)
+                         control.document_.PaintPending();
+                     control.document_.View.PaintingEnabled = enabled;
+                     control.SetModifiedFlag(true);
+                 }),
         Setting(Id::RecordUndo, "RecordUndo", &TCommandHistory::Recording),
 
         Setting(Id::ShowGrid, "ShowGrid", &TAppearance::ShowGrid, Then::Repaint),

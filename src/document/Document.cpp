@@ -26,6 +26,7 @@ void TDrawDocument::AttachCanvas(HWND canvas)
     if (!canvas || canvas == Canvas)
         return;
     Canvas = canvas;
+    WindowMarked = false;
     TypingEdit = CreateTypingEdit(canvas);
     RichEdit = CreateHiddenRichEdit(canvas, {-1, -1, -1, -1}, kRichEditID);
 }

@@ -63,11 +63,14 @@ public:
     void SetHorizontalGridSpacing(int spacing);
     void SetVerticalGridSpacing(int spacing);
 
-    // Painting
+    // Painting. The canvas window is only marked, and paints when its thread next reads messages.
     void RepaintAll();
     void RepaintSelection();
-    // Into `dc`, or into the canvas window without one. The area is in window pixels; all zero means everything.
+    // Into `dc` at once, or marks the canvas window without one. The area is in window pixels; all zero means
+    // everything.
     void Repaint(HDC dc, const Rect& area);
+    // Paints what is marked at once, where the window's pixels must be current.
+    void PaintPending();
     // To be called after any change of what the canvas shows.
     void MarkPageStale();
     // To a canvas point, for a scroll bar's SB_ code.
@@ -188,7 +191,8 @@ public:
     TPageBitmap PageBitmap;
     // Every paint of the window goes through this, so that a repaint makes no bitmap of its own.
     std::optional<Offscreen> WindowBuffer;
-    bool WindowStale = true; // something changed since the whole window was painted
+    bool WindowStale = true;   // something changed since the whole window was painted
+    bool WindowMarked = false; // all of the window waits for its paint message
 
     TDrawError Error;
     TLabelFile Labels;

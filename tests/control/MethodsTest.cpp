@@ -237,6 +237,19 @@ TEST_F(Methods, DrawIntoTheHostsDeviceContext)
     EXPECT_EQ(GetMapMode(canvas), MM_LOMETRIC);
 }
 
+// A change shows when the thread reads messages again, unless the host asks for it at once.
+TEST_F(Methods, RefreshScreenAndRenderPaintAtOnce)
+{
+    control.Set("ShowPaper", false);
+    const auto pixel = [&] { return GetPixel(WindowDC(form.Canvas()), 50, 50); };
+    for (const auto& [method, color] : {std::pair{"RefreshScreen", kRed}, {"Render", kBlue}}) {
+        control.Set("BackgroundColor", color);
+        EXPECT_NE(pixel(), color) << method;
+        control.Call(method);
+        EXPECT_EQ(pixel(), color) << method;
+    }
+}
+
 TEST_F(Methods, DialogsOpenOnlyForTheirShapesAndTellTheContainer)
 {
     AddRedBox();

@@ -1,6 +1,7 @@
 #include "platform/Gdi.h"
 #include "support/Container.h"
 #include "support/Programs.h"
+#include "support/TestCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(Properties, NothingIsRaisedWhileReportingIsOffOrEventsAreFrozen)
     EXPECT_EQ(ErrorOf(setBadType), 30003);
 }
 
-TEST(Properties, AColourShowsAtOnceAndAfterScrolling)
+TEST(Properties, AColourShowsOnceTheCanvasPaintsAndAfterScrolling)
 {
     const Container form;
     const auto drag = [&](int position) {
@@ -95,9 +96,25 @@ TEST(Properties, AColourShowsAtOnceAndAfterScrolling)
     form.Control.Set("ShowPaper", false);
     drag(10);
     form.Control.Set("BackgroundColor", RGB(0, 0, 128));
+    LetPaint(form.Canvas());
     EXPECT_EQ(GetPixel(WindowDC(form.Canvas()), 50, 50), RGB(0, 0, 128));
     drag(20);
     EXPECT_EQ(GetPixel(WindowDC(form.Canvas()), 50, 50), RGB(0, 0, 128));
+}
+
+TEST(Properties, WhatChangedBeforeRenderingIsSwitchedOffShowsAndNothingAfter)
+{
+    const Container form;
+    const auto pixel = [&] {
+        LetPaint(form.Canvas());
+        return GetPixel(WindowDC(form.Canvas()), 50, 50);
+    };
+    form.Control.Set("ShowPaper", false);
+    form.Control.Set("BackgroundColor", RGB(0, 0, 128));
+    form.Control.Set("EnableRendering", false);
+    EXPECT_EQ(pixel(), RGB(0, 0, 128));
+    form.Control.Set("BackgroundColor", RGB(0, 128, 0));
+    EXPECT_EQ(pixel(), RGB(0, 0, 128));
 }
 
 } // namespace

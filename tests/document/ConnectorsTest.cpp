@@ -119,7 +119,7 @@ TEST_F(Connectors, StayFreeWhenTheDeletionOfTheirShapeIsUndone)
     Doc.LinkShapes(1, 2);
     Select({2});
     Doc.DeleteSelection();
-    Doc.RepaintAll();
+    LetPaint(); // which frees the end
     Doc.Undo();
     EXPECT_THAT(ConnectionsOf(2), IsEmpty());
     EXPECT_THAT(ConnectionsOf(1), ElementsAre(3));

@@ -104,6 +104,7 @@ TEST_F(Selection, ARectangleCatchesWhatLiesWhollyInside)
 TEST_F(Selection, FindsHandlesAndTheirExactPlaces)
 {
     Select({1, 3});
+    LetPaint(); // handles are found where they were drawn
     const std::optional<THandleHit> hit = SelectionHandleAt(Doc, {2710, 610});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->Key, 3);

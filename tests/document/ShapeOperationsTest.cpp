@@ -214,6 +214,7 @@ TEST_F(ShapeOperations, AShapeIsFoundWhereverItHasGone)
     // Only painting makes the connector follow.
     Doc.View.PaintingEnabled = true;
     Doc.Repaint(nullptr, {});
+    LetPaint();
     const TShape& connector = ShapeOf(link);
     ASSERT_EQ(connector.VertexToAbsolute(connector.Vertices.back()), (Point{1500, 2100}));
     EXPECT_EQ(keyAt({1500, 2100}), link);

@@ -257,6 +257,7 @@ TEST_F(DocumentFile, ConnectorsComeBackAttachedAndAFreeEndStaysWhereItWas)
     ASSERT_TRUE(Load(Saved()));
 
     Doc.SetShapeProp({boxes[0]}, Prop::Offset, Point{0, 300});
+    LetPaint();
     const TShape& connector = ShapeOf(link);
     EXPECT_EQ(connector.VertexToAbsolute(connector.Vertices.front()), (Point{600, 900}));
     EXPECT_EQ(connector.VertexToAbsolute(connector.Vertices.back()), (Point{5000, 4000}));

@@ -147,6 +147,12 @@ void DocumentInWindow::Hover(Point pixel)
         SendMouse(WM_MOUSEMOVE, pixel - Point{remaining, 0});
 }
 
+TestCanvas DocumentInWindow::Screen() const
+{
+    LetPaint();
+    return Screenshot(Canvas.Handle());
+}
+
 int DocumentInWindow::StalePixels()
 {
     const TestCanvas before = Screen();

@@ -81,7 +81,9 @@ struct DocumentInWindow {
     void Hover(Point pixel);
     void SendMouse(UINT message, Point pixel, UINT keys = 0);
 
-    TestCanvas Screen() const { return Screenshot(Canvas.Handle()); }
+    void LetPaint() const { test::LetPaint(Canvas.Handle()); }
+    // What the user sees: the window once it has painted.
+    TestCanvas Screen() const;
     // How many pixels a complete repaint changes.
     int StalePixels();
 

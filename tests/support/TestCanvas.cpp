@@ -147,6 +147,11 @@ Rect TestCanvas::Within(const std::optional<Rect>& area) const
     return IntersectRectOrEmpty(area.value_or(GetRect()), GetRect());
 }
 
+void LetPaint(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 TestCanvas Screenshot(HWND window)
 {
     const Rect client = ClientRectOf(window);

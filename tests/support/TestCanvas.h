@@ -63,7 +63,11 @@ private:
     Offscreen surface_;
 };
 
-// What the screen shows of a window's client area.
+// Has a window and its children paint what changes asked them to, as they do once their thread reads messages again.
+// Only then does the screen show a change.
+void LetPaint(HWND window);
+
+// What the screen shows of a window's client area at this moment.
 TestCanvas Screenshot(HWND window);
 
 } // namespace ovk::test

@@ -14,10 +14,15 @@ bool CanPaintCanvas(const TDrawDocument& doc);
 void DrawFeedback(const TDrawDocument& doc, HDC dc);
 
 // Takes the feedback off the window until the end of the scope, in which the state that it shows may change.
-// Nothing may repaint or notify the host meanwhile.
+// Nothing may repaint or notify the host meanwhile. What changes left to paint is painted first, so that the
+// feedback is inverted onto the picture that it belongs to.
 class FeedbackUpdate {
 public:
-    explicit FeedbackUpdate(const TDrawDocument& doc) : doc_(doc) { Invert(); }
+    explicit FeedbackUpdate(TDrawDocument& doc) : doc_(doc)
+    {
+        doc.PaintPending();
+        Invert();
+    }
     FeedbackUpdate(const FeedbackUpdate&) = delete;
     FeedbackUpdate& operator=(const FeedbackUpdate&) = delete;
     ~FeedbackUpdate() { Invert(); }

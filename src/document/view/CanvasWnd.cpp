@@ -4,6 +4,7 @@
 #include "document/editing/Cursors.h"
 #include "document/editing/Editing.h"
 #include "document/editing/Mouse.h"
+#include "document/view/Painting.h"
 #include "platform/ScopedValue.h"
 
 namespace ovk {
@@ -57,7 +58,7 @@ LRESULT TCanvasWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_PAINT: {
         const Rect update = PaintDC(Handle()).UpdateRect();
-        document_.Repaint(nullptr, update);
+        PaintCanvas(document_, update);
         return 0;
     }
     case WM_DESTROY:
@@ -78,6 +79,10 @@ void TCanvasWnd::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam)
     NotifyOwner(document_, message, wParam, lParam);
     if (!Handle())
         return; // the host destroyed the window in its event
+    // Handles are found where they were last drawn, and connectors where they last followed their ends, so a button
+    // must meet the drawing as it is now, also after what the host changed in its mouse event.
+    if (message != WM_MOUSEMOVE && message != WM_MOUSELEAVE)
+        document_.PaintPending();
 
     const auto flags = static_cast<UINT>(wParam);
     const Point pixel = PointFromLParam(lParam);

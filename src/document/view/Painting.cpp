@@ -1,6 +1,7 @@
-// The canvas window is painted at once, through a bitmap of its size, whenever anything changes.
+// A change marks what the canvas window must show anew, and the window's paint message paints it, through a bitmap
+// of the window's size. However many changes a host makes before its thread reads messages again, they cost one paint.
 
-#include "document/Document.h"
+#include "document/view/Painting.h"
 #include "document/Selection.h"
 #include "document/ShapeQueries.h"
 #include "document/editing/Feedback.h"
@@ -93,16 +94,44 @@ void TDrawDocument::Repaint(HDC dc, const Rect& area)
 {
     if (!CanPaintCanvas(*this))
         return;
+    const bool whole = area.Width() == 0 || area.Height() == 0 || (!dc && WindowStale);
+    if (!dc && (whole || WindowMarked)) {
+        // Asking the window manager each time would cost a burst more than its paint.
+        if (!std::exchange(WindowMarked, true))
+            InvalidateRect(Canvas, nullptr, FALSE);
+        return;
+    }
     // A change may show outside the area that its author knows of: an arrowhead, or a connector that followed.
     const Rect client = ClientRectOf(Canvas);
-    const bool whole = area.Width() == 0 || area.Height() == 0 || (!dc && WindowStale);
     const Rect pixels = whole ? client : IntersectRectOrEmpty(area, client).Inflated(kRepaintMargin, kRepaintMargin);
-    if (dc) {
+    if (dc)
         PaintForeignDevice(*this, dc, pixels);
+    else
+        InvalidateRect(Canvas, &pixels, FALSE);
+}
+
+void TDrawDocument::PaintPending()
+{
+    if (!CanPaintCanvas(*this))
+        return;
+    if (WindowMarked) {
+        // What the paint message would do, without its round trip through the window manager.
+        ValidateRect(Canvas, nullptr);
+        PaintCanvas(*this, {});
     } else {
-        PaintInto(*this, WindowDC(Canvas), pixels, SceneKind::Window);
-        WindowStale = false;
+        UpdateWindow(Canvas);
     }
+}
+
+void PaintCanvas(TDrawDocument& doc, const Rect& update)
+{
+    doc.WindowMarked = false;
+    if (!CanPaintCanvas(doc))
+        return;
+    const Rect client = ClientRectOf(doc.Canvas);
+    const bool whole = update.IsEmpty() || doc.WindowStale;
+    PaintInto(doc, WindowDC(doc.Canvas), whole ? client : IntersectRectOrEmpty(update, client), SceneKind::Window);
+    doc.WindowStale = false;
 }
 
 void TDrawDocument::MarkPageStale()
@@ -114,10 +143,14 @@ void TDrawDocument::MarkPageStale()
 
 void TDrawDocument::Scroll(Point origin, int scrollCode)
 {
+    const bool editing = Drag.IsActive() || Editing.NewShape;
+    const bool copying = scrollCode != SB_THUMBPOSITION && !editing && CanPaintCanvas(*this);
+    // The copy covers the window, and what a change left to paint must not be painted over it afterwards.
+    if (copying)
+        PaintPending();
     View.ScrollOrigin = origin;
     WindowStale = true;
-    const bool editing = Drag.IsActive() || Editing.NewShape;
-    if (scrollCode != SB_THUMBPOSITION && !editing && CanPaintCanvas(*this) && PageBitmap.Prepare(*this))
+    if (copying && PageBitmap.Prepare(*this))
         BlitPageBitmap(*this);
     else
         Repaint(nullptr, {});

@@ -37,6 +37,7 @@ TEST_F(Cursors, TellWhatAPressWouldDo)
     };
     for (const auto& each : cases) {
         Doc.SetEnvProp(EnvProp::EditMode, each.Mode);
+        LetPaint(); // handles are found where they were drawn
         EXPECT_EQ(OnSetCursor(Doc, each.Pixel) ? GetCursor() : nullptr, each.Expected) << &each - cases;
     }
 }

@@ -170,6 +170,30 @@ TEST_F(Dragging, ARepaintNeitherDropsTheDragNorLeavesATrace)
     EXPECT_EQ(ShapeOf(Key).FillColor, RGB(255, 0, 0));
 }
 
+// The press selects the other shape, whose handles must be on the screen under the first outline.
+TEST_F(Dragging, ADragRightAfterAChangeOutlinesTheDrawingAsItIsAndLeavesNoTrace)
+{
+    AddShape(Twips(300, 100, 400, 160));
+    LetPaint();
+    Press({350, 130});
+    DragTo({370, 150});
+    const TestCanvas during = Screenshot(Canvas.Handle());
+    EXPECT_EQ(Screen().DifferenceFrom(during), 0);
+    DragTo({380, 160});
+    Release({380, 160});
+    EXPECT_EQ(StalePixels(), 0);
+}
+
+// Handles are found where they were drawn, so the press waits until those of the host's selection are.
+TEST_F(Dragging, AHandleOfWhatTheHostSelectsAtThePressCanBeDragged)
+{
+    const int other = AddShape(Twips(300, 100, 400, 160));
+    LetPaint();
+    Owner.Once(WM_LBUTTONDOWN, [&] { Select({other}); });
+    Drag({400, 160}, {420, 180});
+    EXPECT_EQ(ShapeOf(other).BaseRect, Twips(300, 100, 420, 180));
+}
+
 TEST_F(Dragging, WhateverTakesTheShapeOrTheMouseAwayCancels)
 {
     const int other = AddShape(Twips(400, 300, 450, 350));
@@ -270,6 +294,7 @@ TEST_F(Dragging, AConnectorStaysOnShapesThatMoveWithIt)
     const int link = Doc.LinkShapes(Key, other);
     Doc.WindowOp(Op::SelectAll);
     Drag({120, 115}, {220, 115});
+    LetPaint(); // which makes connectors follow their ends
 
     const TShape& connector = ShapeOf(link);
     EXPECT_EQ(connector.SourceEnd->Target.Key, Key);

@@ -81,6 +81,7 @@ TEST_F(Painting, ExtremeSettingsNeitherHangNorOverflow)
 TEST_F(Painting, APartialRepaintTouchesItsAreaAndTwoPixelsAround)
 {
     Doc.RepaintAll();
+    LetPaint();
     Scribble();
     Doc.Repaint(nullptr, {100, 100, 110, 120});
     EXPECT_EQ(Screen().Count(kGreen), 640 * 480 - 14 * 24);
@@ -105,6 +106,20 @@ TEST_F(Painting, PartialRepaintsLeaveNothingOfConnectorsAndArrowheadsBehind)
     Select({line});
     Doc.DeleteSelection();
     EXPECT_EQ(StalePixels(), 0);
+}
+
+TEST_F(Painting, ABurstOfChangesIsPaintedWhenTheThreadReadsMessagesAgain)
+{
+    LetPaint();
+    Scribble();
+    const int key = AddRedBox(Twips(10, 10, 50, 50));
+    Doc.SetShapeProp({key}, Prop::Offset, Twips(100, 0));
+    Select({key});
+    Doc.SetEnvProp(EnvProp::EditMode, ovkRotate);
+    EXPECT_EQ(Screenshot(Canvas.Handle()).Count(kGreen), 640 * 480);
+
+    EXPECT_EQ(StalePixels(), 0);
+    EXPECT_EQ(Screen().At(130, 30), kRed);
 }
 
 TEST_F(Painting, TheSwitchGatesTheWindowButNotOtherDevices)
