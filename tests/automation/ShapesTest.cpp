@@ -195,8 +195,9 @@ TEST_F(ShapeRange, ForgetsDeletedShapes)
     EXPECT_EQ(edge, 0);
     EXPECT_EQ(range.Get("Count"), 0);
     EXPECT_RAISES(range.Items(), 30014);
-    EXPECT_RAISES(range.Get("Left"), 30018);
-    EXPECT_RAISES(range.Call("Group"), 30018);
+    EXPECT_RAISES(range.Get("Left"), 30014);
+    EXPECT_RAISES(range.Call("Group"), 30014);
+    EXPECT_RAISES(Follow(Page, "Selection.ShapeRange.Left"), 30018);
 }
 
 TEST_F(ShapeRange, GroupsAndUngroups)

@@ -84,6 +84,11 @@ bool TAutomationBridge::ShapeExists(int key) const
     return document_ && document_->Shapes.FindByKey(key);
 }
 
+std::optional<int> TAutomationBridge::GetDrawing() const
+{
+    return document_ ? std::optional(document_->DrawingsRead) : std::nullopt;
+}
+
 std::optional<std::uint64_t> TAutomationBridge::GetShapesRevision() const
 {
     return document_ ? std::optional(document_->Shapes.GetRevision()) : std::nullopt;

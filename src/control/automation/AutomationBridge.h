@@ -51,6 +51,8 @@ public:
     int ShapeIDFromName(const std::string& name) const;
 
     bool ShapeExists(int key) const;
+    // Changes when reading puts another drawing in place of the one whose shapes the keys named.
+    std::optional<int> GetDrawing() const;
     // While this stays the same, no shape has been deleted.
     std::optional<std::uint64_t> GetShapesRevision() const;
     TShapeIDList GetShapeIDs() const;

@@ -28,7 +28,7 @@ bool CheckPort(const TComLink& link, int key, int port)
 DispatchMember Connect(ConnectionMember id, const char* name, Prop code)
 {
     return Method(id, name, [code](TComLink& link, int key, int port) {
-        if (!CheckPort(link, key, port))
+        if (!link.CheckForChange() || !CheckPort(link, key, port))
             return false;
         link.SetShapeProp(code, TPortRef{key, port - 1});
         return true;

@@ -25,7 +25,7 @@ void Insert(TComVertices& vertices, int number, int x, int y)
 void SetPoints(TComVertices& vertices, const Variant& xs, const Variant& ys)
 {
     TPointList points = OutlineFromArrays(xs, ys);
-    if (vertices.CheckShapeID(vertices.FirstKey()) && vertices.Require(!points.empty()))
+    if (vertices.CheckFirstShape() && vertices.Require(!points.empty()))
         vertices.SetShapeProp(Prop::Vertices, std::move(points));
 }
 
