@@ -158,10 +158,11 @@ TEST_F(Vertices, AreEditedByNumber)
     last.Call("Delete");
     EXPECT_EQ(ReadEach(vertices, "x"), (Numbers{0, 65536, 65536}));
 
-    for (const int number : {0, 4}) {
+    for (const int number : {0, 4})
         EXPECT_RAISES(vertices.Call("Item", number), 30003);
-        EXPECT_RAISES(vertices.Call("Insert", number, 1, 1), 30003);
-    }
+    for (const int number : {0, 1, 4})
+        EXPECT_RAISES(vertices.Call("Insert", number, 1, 1), 30003) << number;
+    EXPECT_EQ(ReadEach(vertices, "x"), (Numbers{0, 65536, 65536}));
     EXPECT_RAISES(last.Get("x"), 30003);
     EXPECT_RAISES(last.Call("Move", 1, 1), 30003);
     SilenceErrors();
