@@ -112,7 +112,7 @@ private:
     std::optional<Keystroke> preTranslated_;
 
     // Last, so that no automation object can reach a document that is being destroyed.
-    TObjectModel objectModel_{document_, *this};
+    TObjectModel objectModel_{document_, *this, [this] { SetModifiedFlag(true); }};
 };
 
 } // namespace ovk

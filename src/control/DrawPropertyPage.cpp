@@ -17,8 +17,9 @@ struct TBinding {
     const char* Property;
 };
 
-// The unit comes last, so that the lengths are applied in the unit in which they were shown.
+// The unit comes first, so that a length typed beside a unit that was chosen with it is taken in that unit.
 constexpr TBinding kBindings[] = {
+    {IDC_PAGE_UNITS, Entry::List, "MeasurementUnits"},
     {IDC_PAGE_SHOW_GRID, Entry::CheckBox, "ShowGrid"},
     {IDC_PAGE_SHOW_GUIDELINES, Entry::CheckBox, "ShowGuidelines"},
     {IDC_PAGE_SNAP_TO_GRID, Entry::CheckBox, "SnapToGrid"},
@@ -33,7 +34,6 @@ constexpr TBinding kBindings[] = {
     {IDC_PAGE_HEIGHT, Entry::Number, "PageHeight"},
     {IDC_PAGE_ZOOM, Entry::Number, "Zoom"},
     {IDC_PAGE_HORIZONTAL_GRID, Entry::Number, "HorizontalGrid"},
-    {IDC_PAGE_UNITS, Entry::List, "MeasurementUnits"},
 };
 
 // In the order of ovkMeasurementUnits.
@@ -113,7 +113,8 @@ bool CORVEKDrawPropPage::ApplyValues()
         entered[binding.ID] = *value;
     }
 
-    // Lengths are shown as whole units, so setting one that was not touched would round it.
+    // Lengths are shown as whole units, so setting one that was not touched would round it, or take the number
+    // shown in another unit.
     for (const TBinding& binding : kBindings) {
         if (const long value = entered[binding.ID]; value != shown_[binding.ID]) {
             SetProperty(binding.Property, value);

@@ -178,6 +178,8 @@ public:
     OwnedWindow RichEdit;
 
     TShapeList Shapes;
+    // One more for every drawing that reading put in place of another. A key names a shape of one drawing only.
+    int DrawingsRead = 0;
     // Copies of the selected shapes, in z order. The mouse and the dialogs change these, and RecordUndoStep
     // commits them.
     TShapeList Selection;

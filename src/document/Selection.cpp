@@ -6,6 +6,8 @@
 #include "document/view/Coordinates.h"
 #include "model/PlaneGeometry.h"
 
+#include <algorithm>
+
 namespace ovk {
 namespace {
 
@@ -80,6 +82,19 @@ void SelectAll(TDrawDocument& doc, bool select, bool repaint)
     doc.Selection = select ? doc.Shapes.CopyAll() : TShapeList();
     if (repaint)
         RepaintDocRect(doc, select ? GetSelectionBounds(doc, true) : cleared);
+}
+
+void SelectAllShapes(TDrawDocument& doc, bool select)
+{
+    const auto selected = [&doc] {
+        TShapeIDList keys = doc.Selection.GetKeyList();
+        std::ranges::sort(keys);
+        return keys;
+    };
+    const TShapeIDList before = selected();
+    SelectAll(doc, select, true);
+    if (selected() != before)
+        NotifySelectionChanged(doc);
 }
 
 void SelectShapes(TDrawDocument& doc, const TShapeIDList& keys)

@@ -17,8 +17,10 @@ void SetSelection(TDrawDocument& doc, const TShapeIDList& keys);
 void RefreshSelection(TDrawDocument& doc);
 void RefreshSelection(TDrawDocument& doc, int key);
 
-// These three cancel a drag. Selecting everything or nothing is not reported to the host.
+// These four cancel a drag. SelectAll does not tell the host, for callers that report a change of their own.
 void SelectAll(TDrawDocument& doc, bool select, bool repaint);
+// With a repaint, and reported to the host when the selection is not what it was.
+void SelectAllShapes(TDrawDocument& doc, bool select);
 // Adds to the selection.
 void SelectShapes(TDrawDocument& doc, const TShapeIDList& keys);
 void SelectInRect(TDrawDocument& doc, const Rect& rect, bool keepSelection);

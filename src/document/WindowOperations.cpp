@@ -141,8 +141,8 @@ const Operation* FindOperation(Op code)
         {Op::DeleteAllShapes, Takes<>(DeleteAllShapes)},
         {Op::DeleteShapes, Takes<Keys>(DeleteShapes), Canvas},
 
-        {Op::ClearSelection, Takes<>([](Doc& doc) { SelectAll(doc, false, true); })},
-        {Op::SelectAll, Takes<>([](Doc& doc) { SelectAll(doc, true, true); })},
+        {Op::ClearSelection, Takes<>([](Doc& doc) { SelectAllShapes(doc, false); })},
+        {Op::SelectAll, Takes<>([](Doc& doc) { SelectAllShapes(doc, true); })},
         {Op::Select, Takes<Keys>(SelectOnly), Canvas},
         {Op::AddToSelection, Takes<Keys>(SelectShapes), Canvas},
 

@@ -1,4 +1,6 @@
 #include "automation/ObjectModelFixture.h"
+#include "document/Document.h"
+#include "platform/GlobalMemory.h"
 #include "support/TypeInfo.h"
 
 namespace ovk::test {
@@ -18,6 +20,67 @@ void ForEachCall(const Client& object, const std::function<void(const DeclaredMe
         SCOPED_TRACE(member.Name);
         visit(member, [&] { return object.Invoke(member.Id, static_cast<WORD>(member.Kind), arguments); });
     }
+}
+
+// Those of OneOfEach that stand for the freeform, or for an aspect of it.
+std::map<std::string, Client> ShapeObjects(std::map<std::string, Client> objects)
+{
+    for (const char* name : {"Page", "Shapes", "Selection", "Window", "Environment", "Guidelines", "Guideline"})
+        objects.erase(name);
+    return objects;
+}
+
+// Every member that reaches the shape reports it gone, unless it refuses the argument of the probe first.
+void ExpectTheShapeGoneFromEveryMember(const std::map<std::string, Client>& objects)
+{
+    const std::map<std::string, long> otherwise = {
+        {"Root", 0},
+        {"Parent", 0},
+        {"ObjType", 0},
+        {"ID", 0},
+        {"Index", 0},
+        {"MaskColor", 0},
+        {"MaskMode", 0},
+        // An aspect is made without a look at the shape, and looks on its own members.
+        {"Fill", 0},
+        {"Line", 0},
+        {"Arrows", 0},
+        {"Lens", 0},
+        {"Shadow", 0},
+        {"Text", 0},
+        {"Lock", 0},
+        {"Vertices", 0},
+        {"Connection", 0},
+        {"Font", 0},
+        // A range forgets its deleted shapes, so it counts none and has no first one.
+        {"ShapeRange.Count", 0},
+        {"ShapeRange.Item", 30003},
+        // These refuse the 1 or the Nothing of the probe.
+        {"DashStyle=", 30003},
+        {"DashPattern=", 30003},
+        {"SetTextureFromFile", 30003},
+        {"SetTextureFromObject", 30003},
+        {"SetPictureFromFile", 30003},
+        {"SetPictureFromObject", 30003},
+    };
+    for (const auto& [name, object] : objects) {
+        SCOPED_TRACE(name);
+        ForEachCall(object, [&](const DeclaredMember& member, const auto& call) {
+            const std::string called = member.Name + (member.Kind == INVOKE_PROPERTYPUT ? "=" : "");
+            const auto exception =
+                otherwise.contains(called) ? otherwise.find(called) : otherwise.find(name + "." + called);
+            EXPECT_RAISES(call(), exception != otherwise.end() ? exception->second : 30014);
+        });
+    }
+}
+
+Bytes Saved(const Client& control)
+{
+    Variant handle;
+    EXPECT_EQ(control.Call("WriteToBlob", ByRef(handle), 0), true);
+    const GlobalMemory blob(reinterpret_cast<HGLOBAL>(handle.As<INT_PTR>()));
+    const ByteView view = LockedMemory(blob).View();
+    return Bytes(view.begin(), view.end());
 }
 
 TEST_F(Lifetime, EveryMemberReportsThatTheControlIsGone)
@@ -79,6 +142,55 @@ TEST_F(Lifetime, ADeletedShapeKeepsOnlyItsID)
     EXPECT_EQ(shape.Get("Connection").Get("SourcePort"), 0);
     EXPECT_TRUE(shape.Get("Hyperlink").IsNothing());
     EXPECT_TRUE(shape.Call("Duplicate").IsNothing());
+}
+
+TEST_F(Lifetime, EveryMemberThatReachesADeletedShapeReportsIt)
+{
+    const std::map<std::string, Client> objects = ShapeObjects(OneOfEach());
+    objects.at("Shape").Call("Delete");
+    ExpectTheShapeGoneFromEveryMember(objects);
+    EXPECT_EQ(Shapes.Get("Count"), 0);
+}
+
+TEST_F(Lifetime, ObjectsOfADrawingThatWasReadOverReachNoShapeOfTheNewOne)
+{
+    ASSERT_EQ(Form.Control.Call("Write", "empty.ovd", FileType::Ovd), true);
+    Variant handle;
+    ASSERT_EQ(Form.Control.Call("WriteToBlob", ByRef(handle), 0), true);
+    const GlobalMemory blob(reinterpret_cast<HGLOBAL>(handle.As<INT_PTR>()));
+    const std::function<void()> reads[] = {
+        [&] { ASSERT_EQ(Form.Control.Call("Read", "empty.ovd"), true); },
+        [&] { ASSERT_EQ(Form.Control.Call("ReadFromBlob", handle, 0), true); },
+    };
+    for (const auto& read : reads) {
+        read();
+        const std::map<std::string, Client> objects = OneOfEach();
+        const Client old = objects.at("Shape");
+        old.Get("Fill").Set("Color", 255);
+        const std::vector<Client> enumerated = Shapes.Items();
+        EXPECT_RAISES(Form.Control.Call("Read", "missing.ovd"), 30001);
+        EXPECT_EQ(old.Get("Fill").Get("Color"), 255) << "A read that fails keeps the drawing";
+
+        read();
+        const Client shape = AddTriangle();
+        ASSERT_EQ(shape.Get("ID"), old.Get("ID"));
+        const Bytes before = Saved(Form.Control);
+        ExpectTheShapeGoneFromEveryMember(ShapeObjects(objects));
+        SilenceErrors();
+        old.Get("Fill").Set("Color", 255);
+        old.Call("Delete");
+        EXPECT_EQ(Saved(Form.Control), before);
+        Form.Control.Set("AllowErrorReporting", true);
+
+        EXPECT_EQ(Shapes.Call("Item", 1).Get("Fill").Get("Color"), shape.Get("Fill").Get("Color"));
+        EXPECT_NE(Shapes.Call("ItemFromID", 1), enumerated[0]);
+        EXPECT_EQ(ReadEach(objects.at("Shapes")), Numbers{1});
+        EXPECT_EQ(Follow(objects.at("Selection"), "ShapeRange.Count"), 0);
+        EXPECT_EQ(Follow(objects.at("Window"), "Environment.Zoom"), 100);
+        EXPECT_EQ(objects.at("Page").Get("Width"), 11905);
+        EXPECT_EQ(objects.at("Guidelines").Get("Count"), 1);
+        Shapes.Call("Delete");
+    }
 }
 
 TEST_F(Lifetime, AnObjectKeepsTheOneThatMadeIt)

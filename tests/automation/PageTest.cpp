@@ -31,6 +31,44 @@ TEST_F(PageObject, AndTheEnvironmentShowTheSameSettingsAsTheControl)
         expectShared(Page, number, 77);
 }
 
+TEST_F(PageObject, TheWindowAndTheEnvironmentMarkTheControlModifiedByAKeptSettingThatChanges)
+{
+    const Client window = Form.Control.Get("ActiveWindow");
+    const Client environment = window.Get("Environment");
+    const std::pair<const char*, std::function<void()>> kept[] = {
+        {"PaperColor", [&] { Page.Set("PaperColor", 0x123456); }},
+        {"Width", [&] { Page.Set("Width", 5000); }},
+        {"OriginX", [&] { Page.Set("OriginX", 1000); }},
+        {"PaperShadowOffset", [&] { Page.Set("PaperShadowOffset", 20); }},
+        {"ShowGrid", [&] { environment.Set("ShowGrid", true); }},
+        {"Zoom", [&] { environment.Set("Zoom", 150); }},
+        {"AllowWheel", [&] { environment.Set("AllowWheel", false); }},
+        {"RulerMeasurementUnits", [&] { environment.Set("RulerMeasurementUnits", ovkUnitsInch); }},
+        {"ViewportOriginX", [&] { window.Set("ViewportOriginX", 1000); }},
+        {"FitTo", [&] { window.Call("FitTo", ovkFitToPage); }},
+    };
+    for (const auto& [name, change] : kept) {
+        SCOPED_TRACE(name);
+        Form.Control.Set("Modified", false);
+        Form.Events->Take();
+        change();
+        EXPECT_EQ(Form.Control.Get("Modified"), true);
+        EXPECT_EQ(Form.Events->Take({"Modified"}), Strings{"Modified()"});
+        Form.Control.Set("Modified", false);
+        change();
+        EXPECT_EQ(Form.Control.Get("Modified"), false) << "The value was the same";
+    }
+
+    environment.Set("ShowConnectors", true);
+    environment.Set("DirectPrinting", true);
+    EXPECT_RAISES(Page.Set("Width", 0), 30003);
+    EXPECT_EQ(Form.Control.Get("Modified"), false);
+
+    const Client windowless = CreateObject(kControlProgId);
+    windowless.Get("ActivePage").Set("PaperColor", 0x123456);
+    EXPECT_EQ(windowless.Get("Modified"), true);
+}
+
 TEST_F(PageObject, StaysOnTheCanvas)
 {
     const Strings geometry = {"Width", "Height", "OriginX", "OriginY", "CanvasWidth", "CanvasHeight"};

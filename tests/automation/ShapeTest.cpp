@@ -83,6 +83,7 @@ TEST_F(Shape, ConnectsToThePortsOfOthers)
     EXPECT_RAISES(ends.Call("SourceConnect", 2, 0), 30003);
     EXPECT_RAISES(ends.Call("SourceConnect", 2, 99), 30003);
     EXPECT_RAISES(ends.Call("SourceConnect", -1, 1), 30018);
+    EXPECT_EQ(ends.Call("SourceConnect", 4, 1), false) << "A connector never ends on itself";
     EXPECT_EQ(Read(ends, ports), (Numbers{3, 2}));
     EXPECT_EQ(Follow(ends, "Source.ID"), 1);
     EXPECT_EQ(ReadEach(Follow(ends, "Destination.Connections")), Numbers{4});
@@ -91,6 +92,8 @@ TEST_F(Shape, ConnectsToThePortsOfOthers)
     EXPECT_TRUE(bystander.Get("Connections").IsNothing());
     EXPECT_TRUE(Follow(bystander, "Connection.Source").IsNothing());
     EXPECT_EQ(Read(bystander.Get("Connection"), ports), (Numbers{0, 0}));
+    for (const char* end : {"SourceConnect", "DestinationConnect"})
+        EXPECT_EQ(bystander.Get("Connection").Call(end, 1, 1), false) << end;
 }
 
 TEST_F(Vertices, ComeFromArraysOfAnyNumericTypeAndLowerBound)
@@ -155,10 +158,11 @@ TEST_F(Vertices, AreEditedByNumber)
     last.Call("Delete");
     EXPECT_EQ(ReadEach(vertices, "x"), (Numbers{0, 65536, 65536}));
 
-    for (const int number : {0, 4}) {
+    for (const int number : {0, 4})
         EXPECT_RAISES(vertices.Call("Item", number), 30003);
-        EXPECT_RAISES(vertices.Call("Insert", number, 1, 1), 30003);
-    }
+    for (const int number : {0, 1, 4})
+        EXPECT_RAISES(vertices.Call("Insert", number, 1, 1), 30003) << number;
+    EXPECT_EQ(ReadEach(vertices, "x"), (Numbers{0, 65536, 65536}));
     EXPECT_RAISES(last.Get("x"), 30003);
     EXPECT_RAISES(last.Call("Move", 1, 1), 30003);
     SilenceErrors();

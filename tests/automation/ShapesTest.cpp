@@ -38,6 +38,29 @@ TEST_F(ShapesCollection, EachEnumerationGivesWhatExistsNowInItsOrder)
     EXPECT_EQ(Shapes.Get("Count"), 0);
 }
 
+TEST_F(ShapesCollection, SelectingAllOrNothingReportsOnlyAChange)
+{
+    const Client selection = Page.Get("Selection");
+    const auto reported = [this] { return Form.Events->Take({"SelectionChanged"}).size(); };
+    Shapes.Call("SelectAll");
+    selection.Call("Clear");
+    EXPECT_EQ(reported(), 0U);
+
+    AddBoxes(2);
+    Shapes.Call("Item", 2).Call("Select");
+    reported();
+    for (int i = 0; i < 2; ++i) {
+        Shapes.Call("SelectAll");
+        EXPECT_EQ(reported(), i == 0 ? 1U : 0U);
+        EXPECT_EQ(Follow(selection, "ShapeRange.Count"), 2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        selection.Call("Clear");
+        EXPECT_EQ(reported(), i == 0 ? 1U : 0U);
+        EXPECT_EQ(Follow(selection, "ShapeRange.Count"), 0);
+    }
+}
+
 TEST_F(ShapesCollection, AddRefusesWhatItCannotMake)
 {
     EXPECT_RAISES(Shapes.Call("Add", ovkRectangle, 10, 10, 10, 50), 30007);
@@ -195,8 +218,9 @@ TEST_F(ShapeRange, ForgetsDeletedShapes)
     EXPECT_EQ(edge, 0);
     EXPECT_EQ(range.Get("Count"), 0);
     EXPECT_RAISES(range.Items(), 30014);
-    EXPECT_RAISES(range.Get("Left"), 30018);
-    EXPECT_RAISES(range.Call("Group"), 30018);
+    EXPECT_RAISES(range.Get("Left"), 30014);
+    EXPECT_RAISES(range.Call("Group"), 30014);
+    EXPECT_RAISES(Follow(Page, "Selection.ShapeRange.Left"), 30018);
 }
 
 TEST_F(ShapeRange, GroupsAndUngroups)

@@ -58,20 +58,24 @@ TEST_F(PropertyPage, ShowsTheControlsValues)
     EXPECT_EQ(page->IsPageDirty(), S_FALSE);
 }
 
-TEST_F(PropertyPage, AppliesWhatChangedInTheUnitThatWasShown)
+TEST_F(PropertyPage, AppliesWhatChangedWithLengthsInTheUnitChosenBesideThem)
 {
     Open();
     CheckDlgButton(dialog, IDC_PAGE_SHOW_GRID, BST_CHECKED);
     PressButton(dialog, IDC_PAGE_SHOW_GRID);
     EXPECT_EQ(page->IsPageDirty(), S_OK);
-    SetDlgItemTextA(dialog, IDC_PAGE_WIDTH, "100");
+    SetDlgItemTextA(dialog, IDC_PAGE_WIDTH, "300");
+    SetDlgItemTextA(dialog, IDC_PAGE_HORIZONTAL_GRID, "100");
     SendDlgItemMessageA(dialog, IDC_PAGE_UNITS, CB_SELECTSTRING, 0, reinterpret_cast<LPARAM>("Twips"));
 
     EXPECT_EQ(page->Apply(), S_OK);
     EXPECT_EQ(control.Get("ShowGrid"), true);
     EXPECT_EQ(control.Get("MeasurementUnits"), 3);
+    EXPECT_EQ(control.Get("PageWidth"), 300);
+    EXPECT_EQ(control.Get("HorizontalGrid"), 100);
     EXPECT_EQ(control.Get("PageHeight"), 16838);
-    EXPECT_EQ(Text(IDC_PAGE_WIDTH), "5669");
+    EXPECT_EQ(control.Get("VerticalGrid"), 567);
+    EXPECT_EQ(Text(IDC_PAGE_HEIGHT), "16838");
     EXPECT_EQ(page->IsPageDirty(), S_FALSE);
 }
 

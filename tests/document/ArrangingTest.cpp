@@ -29,6 +29,7 @@ TEST_F(Arranging, ReorderedShapesKeepTheirOrderAmongThemselves)
         {Op::SendBackward, {2}, {2, 1, 3, 4, 5}},    {Op::BringForward, {4, 99}, {1, 2, 3, 5, 4}},
     };
     Doc.WindowOp(Op::SelectAll);
+    Owner.Take();
     Doc.View.PaintingEnabled = false;
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);

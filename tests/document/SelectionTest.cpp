@@ -47,7 +47,7 @@ TEST_F(Selection, HoldsOneCopyOfEachShapeInZOrder)
     EXPECT_THAT(SelectedKeys(), ElementsAre(1, 2, 3, 4));
     Doc.WindowOp(Op::ClearSelection);
     EXPECT_THAT(SelectedKeys(), IsEmpty());
-    EXPECT_THAT(Owner.Take(), IsEmpty());
+    EXPECT_THAT(Owner.TakeMessages(), ElementsAre(kMsgSelectionChanged, kMsgSelectionChanged));
 }
 
 TEST_F(Selection, AClickReplacesItAndShiftExtendsIt)

@@ -1,6 +1,68 @@
 #include "control/automation/AutomationBridge.h"
 
+#include <algorithm>
+
 namespace ovk {
+namespace {
+
+// What the drawing's file or the control's persisted properties keep, of all that hosts reach by code. Showing the
+// connection points is left out: it leaves the control unmodified through the control's own property too.
+constexpr EnvProp kKeptSettings[] = {
+    EnvProp::PageHeight,
+    EnvProp::PageWidth,
+    EnvProp::CanvasWidth,
+    EnvProp::CanvasHeight,
+    EnvProp::OriginX,
+    EnvProp::OriginY,
+    EnvProp::Landscape,
+    EnvProp::Zoom,
+    EnvProp::ViewportOriginX,
+    EnvProp::ViewportOriginY,
+    EnvProp::BackgroundColor,
+    EnvProp::PaperColor,
+    EnvProp::PaperOutlineColor,
+    EnvProp::PaperShadowColor,
+    EnvProp::GridColor,
+    EnvProp::GuidelineColor,
+    EnvProp::PaperShadowOffset,
+    EnvProp::ShowPaper,
+    EnvProp::ShowPaperOutline,
+    EnvProp::ShowPaperShadow,
+    EnvProp::ShowGrid,
+    EnvProp::ShowGuidelines,
+    EnvProp::ShowSelection,
+    EnvProp::ShowHorizontalScrollBar,
+    EnvProp::ShowVerticalScrollBar,
+    EnvProp::ShowHorizontalRuler,
+    EnvProp::ShowVerticalRuler,
+    EnvProp::RulerMeasurementUnits,
+    EnvProp::AllowWheel,
+    EnvProp::AllowSelect,
+    EnvProp::AllowDragSelect,
+    EnvProp::AllowDelete,
+    EnvProp::AllowDeletePoints,
+    EnvProp::AllowRotate,
+    EnvProp::AllowResize,
+    EnvProp::AllowMove,
+    EnvProp::AllowEditPoints,
+    EnvProp::SnapToGuidelines,
+    EnvProp::SnapToGrid,
+    EnvProp::HorizontalGrid,
+    EnvProp::VerticalGrid,
+    EnvProp::EditMode,
+    EnvProp::CurrentObjectType,
+    EnvProp::CurrentPolygonType,
+};
+
+std::vector<std::optional<int>> KeptSettings(const TDrawDocument& document)
+{
+    std::vector<std::optional<int>> values;
+    std::ranges::transform(kKeptSettings, std::back_inserter(values),
+                           [&](EnvProp code) { return document.GetEnvProp(code); });
+    return values;
+}
+
+} // namespace
 
 HWND TAutomationBridge::GetCanvas() const
 {
@@ -14,8 +76,20 @@ int TAutomationBridge::GetEnvProp(EnvProp code) const
 
 void TAutomationBridge::SetEnvProp(EnvProp code, int value)
 {
-    if (document_)
-        document_->SetEnvProp(code, value);
+    ChangeSettings([&] {
+        if (document_)
+            document_->SetEnvProp(code, value);
+    });
+}
+
+void TAutomationBridge::ChangeSettings(const std::function<void()>& change)
+{
+    if (!document_)
+        return change();
+    const std::vector<std::optional<int>> before = KeptSettings(*document_);
+    change();
+    if (document_ && KeptSettings(*document_) != before)
+        markModified_();
 }
 
 void TAutomationBridge::WindowOp(Op code, const TOpInput& input)
@@ -82,6 +156,11 @@ int TAutomationBridge::ShapeIDFromName(const std::string& name) const
 bool TAutomationBridge::ShapeExists(int key) const
 {
     return document_ && document_->Shapes.FindByKey(key);
+}
+
+std::optional<int> TAutomationBridge::GetDrawing() const
+{
+    return document_ ? std::optional(document_->DrawingsRead) : std::nullopt;
 }
 
 std::optional<std::uint64_t> TAutomationBridge::GetShapesRevision() const

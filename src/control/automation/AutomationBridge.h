@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "platform/com/ComPtr.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,11 @@ namespace ovk {
 class TAutomationBridge {
 public:
     TAutomationBridge() = default;
-    TAutomationBridge(TDrawDocument& document, IDispatch& control) : document_(&document), control_(&control) {}
+    // `markModified` is the control's own road to its Modified state, which a control without a window has too.
+    TAutomationBridge(TDrawDocument& document, IDispatch& control, std::function<void()> markModified)
+        : document_(&document), control_(&control), markModified_(std::move(markModified))
+    {
+    }
 
     bool IsConnected() const { return document_ != nullptr; }
     void Disconnect() { *this = {}; }
@@ -24,6 +29,9 @@ public:
 
     int GetEnvProp(EnvProp code) const;
     void SetEnvProp(EnvProp code, int value);
+    // The control counts as modified when `change` gave a new value to a setting that the drawing's file or the
+    // control's persisted properties keep.
+    void ChangeSettings(const std::function<void()>& change);
 
     void WindowOp(Op code, const TOpInput& input = 0);
     // For the operations that answer something.
@@ -51,6 +59,8 @@ public:
     int ShapeIDFromName(const std::string& name) const;
 
     bool ShapeExists(int key) const;
+    // Changes when reading puts another drawing in place of the one whose shapes the keys named.
+    std::optional<int> GetDrawing() const;
     // While this stays the same, no shape has been deleted.
     std::optional<std::uint64_t> GetShapesRevision() const;
     TShapeIDList GetShapeIDs() const;
@@ -59,6 +69,7 @@ public:
 private:
     TDrawDocument* document_ = nullptr;
     IDispatch* control_ = nullptr;
+    std::function<void()> markModified_;
 };
 
 } // namespace ovk

@@ -6,15 +6,25 @@
 namespace ovk {
 namespace {
 
-DispatchMember EndShape(ConnectionMember id, const char* name, Prop code)
+// The codes of one end.
+struct TEnd {
+    Prop Shape;
+    Prop Port;
+    Prop Connect;
+};
+
+constexpr TEnd kSource{Prop::SourceShape, Prop::SourcePort, Prop::ConnectSource};
+constexpr TEnd kDestination{Prop::DestinationShape, Prop::DestinationPort, Prop::ConnectDestination};
+
+DispatchMember EndShape(ConnectionMember id, const char* name, TEnd end)
 {
-    return Property(id, name, [code](TComLink& link) { return MakeShape(link, link.GetNumber(code, kNone)); });
+    return Property(id, name, [end](TComLink& link) { return MakeShape(link, link.GetNumber(end.Shape, kNone)); });
 }
 
 // 0 for a free end.
-DispatchMember EndPort(ConnectionMember id, const char* name, Prop code)
+DispatchMember EndPort(ConnectionMember id, const char* name, TEnd end)
 {
-    return Property(id, name, [code](TComLink& link) { return Add(link.GetNumber(code, kNone), 1); });
+    return Property(id, name, [end](TComLink& link) { return Add(link.GetNumber(end.Port, kNone), 1); });
 }
 
 bool CheckPort(const TComLink& link, int key, int port)
@@ -25,25 +35,27 @@ bool CheckPort(const TComLink& link, int key, int port)
            link.Require(port <= bridge.GetShapeProp({key}, Prop::PortCount).value_or(0).Number());
 }
 
-DispatchMember Connect(ConnectionMember id, const char* name, Prop code)
+// True only when the end is attached to that port now. A shape that is no connector has no ends, and a connector
+// never attaches to itself.
+DispatchMember Connect(ConnectionMember id, const char* name, TEnd end)
 {
-    return Method(id, name, [code](TComLink& link, int key, int port) {
-        if (!CheckPort(link, key, port))
+    return Method(id, name, [end](TComLink& link, int key, int port) {
+        if (!link.CheckForChange() || !CheckPort(link, key, port))
             return false;
-        link.SetShapeProp(code, TPortRef{key, port - 1});
-        return true;
+        link.SetShapeProp(end.Connect, TPortRef{key, port - 1});
+        return link.GetNumber(end.Shape, kNone) == key && link.GetNumber(end.Port, kNone) == port - 1;
     });
 }
 
 DispatchMembers ConnectionMembers()
 {
     return {
-        EndShape(ConnectionMember::Source, "Source", Prop::SourceShape),
-        EndShape(ConnectionMember::Destination, "Destination", Prop::DestinationShape),
-        EndPort(ConnectionMember::SourcePort, "SourcePort", Prop::SourcePort),
-        EndPort(ConnectionMember::DestinationPort, "DestinationPort", Prop::DestinationPort),
-        Connect(ConnectionMember::SourceConnect, "SourceConnect", Prop::ConnectSource),
-        Connect(ConnectionMember::DestinationConnect, "DestinationConnect", Prop::ConnectDestination),
+        EndShape(ConnectionMember::Source, "Source", kSource),
+        EndShape(ConnectionMember::Destination, "Destination", kDestination),
+        EndPort(ConnectionMember::SourcePort, "SourcePort", kSource),
+        EndPort(ConnectionMember::DestinationPort, "DestinationPort", kDestination),
+        Connect(ConnectionMember::SourceConnect, "SourceConnect", kSource),
+        Connect(ConnectionMember::DestinationConnect, "DestinationConnect", kDestination),
         Attribute<AsNumber>(ConnectionMember::Routing, "Routing", Prop::LinkRouting,
                             OneOf({ovkDirectLink, ovkManhattanLink})),
     };

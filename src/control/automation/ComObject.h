@@ -39,6 +39,8 @@ public:
     ovkObjectType GetObjType() const { return Class().Type; }
 
     TAutomationBridge& Bridge() const { return *bridge_; }
+    // The drawing whose shapes the keys of this object, and those of the objects that it makes, name.
+    virtual std::optional<int> GetKeysDrawing() const { return bridge_->GetDrawing(); }
 
     // Nothing once the control is gone.
     template <class Child, class... Arguments>

@@ -10,7 +10,9 @@ namespace {
 
 void Attempt(const TComPage& page, Op code, const TOpInput& input, AutomationError refusal)
 {
-    page.Require(page.Bridge().WindowOp(code, input, 0) != 0, refusal);
+    int accepted = 0;
+    page.Bridge().ChangeSettings([&] { accepted = page.Bridge().WindowOp(code, input, 0); });
+    page.Require(accepted != 0, refusal);
 }
 
 // A length that the document refuses when the page would no longer lie on the canvas.

@@ -42,13 +42,15 @@ bool GetPortPosition(TComShape& shape, int port, long& x, long& y)
 
 ComPtr<TComShapeRange> GetConnections(TComShape& shape)
 {
+    if (!shape.CheckFirstShape())
+        return nullptr;
     TShapeIDList links = shape.Bridge().WindowOp(Op::GetConnections, shape.FirstKey(), TShapeIDList());
     return links.empty() ? nullptr : shape.MakeChild<TComShapeRange>(std::move(links));
 }
 
 ComPtr<TComShape> Duplicate(TComShape& shape)
 {
-    if (!shape.CheckShapeID(shape.FirstKey()))
+    if (!shape.CheckFirstShape())
         return nullptr;
     return MakeShape(shape, shape.Bridge().WindowOp(Op::Duplicate, shape.FirstKey(), kNone));
 }

@@ -10,7 +10,7 @@ namespace {
 
 ComPtr<TComShape> Group(TComShapeRange& range)
 {
-    const auto exists = [&range](int key) { return range.CheckShapeID(key); };
+    const auto exists = [&range](int key) { return range.CheckShape(key); };
     if (!exists(range.FirstKey()) || !std::ranges::all_of(range.Keys(), exists))
         return nullptr;
     return MakeShape(range, range.Bridge().WindowOp(Op::Group, range.Keys(), kNone));
@@ -19,7 +19,7 @@ ComPtr<TComShape> Group(TComShapeRange& range)
 void GetBoundingRect(TComShapeRange& range, long& left, long& top, long& right, long& bottom)
 {
     left = top = right = bottom = 0;
-    if (!range.CheckShapeID(range.FirstKey()))
+    if (!range.CheckFirstShape())
         return;
     TAutomationBridge& bridge = range.Bridge();
     const Rect bounds = bridge.WindowOp(Op::GetBoundingRect, range.Keys(), Rect());
@@ -65,6 +65,7 @@ ComPtr<IDispatch> TComShapeRange::MakeItem(int index)
 
 ComPtr<IDispatch> TComShapeRange::Item(const Variant& index)
 {
+    ForgetDeletedShapes();
     if (index.vt != VT_BSTR)
         return GetItem(index.As<int>());
     const std::string name = index.As<std::string>();

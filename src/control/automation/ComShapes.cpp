@@ -72,13 +72,19 @@ ComPtr<TComShapeRange> Range(TComShapes& shapes, const std::optional<Variant>& v
 // Known to its collection for as long as it lives.
 class TComShapes::TEnumeratedShape final : public TComShape {
 public:
+    // In place of one that stands for a shape of an earlier drawing.
     TEnumeratedShape(TComShapes& shapes, int key) : TComShape(&shapes, key), shapes_(&shapes)
     {
-        shapes.enumerated_.emplace(key, this);
+        shapes.enumerated_[key] = this;
     }
 
 private:
-    ~TEnumeratedShape() override { shapes_->enumerated_.erase(FirstKey()); }
+    ~TEnumeratedShape() override
+    {
+        const auto known = shapes_->enumerated_.find(FirstKey());
+        if (known != shapes_->enumerated_.end() && known->second == this)
+            shapes_->enumerated_.erase(known);
+    }
 
     ComPtr<TComShapes> shapes_;
 };
@@ -100,10 +106,17 @@ const TComClass& TComShapes::Class() const
     return description;
 }
 
+ComPtr<TComShape> TComShapes::FindEnumerated(int key) const
+{
+    const auto known = enumerated_.find(key);
+    return known != enumerated_.end() && !known->second->IsOfEarlierDrawing() ? known->second : nullptr;
+}
+
 ComPtr<IDispatch> TComShapes::MakeEnumeratedItem(int index)
 {
     const int key = Bridge().ShapeIDAt(index);
-    return enumerated_.contains(key) ? ItemFromID(key) : ComPtr<IDispatch>(MakeCom<TEnumeratedShape>(*this, key));
+    const ComPtr<TComShape> known = FindEnumerated(key);
+    return known ? known : ComPtr<IDispatch>(MakeCom<TEnumeratedShape>(*this, key));
 }
 
 ComPtr<IDispatch> TComShapes::Item(const Variant& index)
@@ -118,8 +131,8 @@ ComPtr<IDispatch> TComShapes::ItemFromID(int key)
 {
     if (!Require(Bridge().ShapeExists(key)))
         return nullptr;
-    const auto known = enumerated_.find(key);
-    return known != enumerated_.end() ? ComPtr<TComShape>(known->second) : MakeShape(*this, key);
+    const ComPtr<TComShape> known = FindEnumerated(key);
+    return known ? known : MakeShape(*this, key);
 }
 
 } // namespace ovk

@@ -25,6 +25,8 @@ private:
     // By position or by name.
     ComPtr<IDispatch> Item(const Variant& index);
     ComPtr<IDispatch> ItemFromID(int key);
+    // Nothing when there is none, or only one of an earlier drawing.
+    ComPtr<TComShape> FindEnumerated(int key) const;
 
     // Not owned, by key. Within For Each, `Item(i) Is shape` holds.
     std::unordered_map<int, TComShape*> enumerated_;

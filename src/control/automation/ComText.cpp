@@ -8,7 +8,7 @@ namespace {
 // True when the user changed the text.
 bool Edit(TComText& text)
 {
-    return text.CheckShapeID(text.FirstKey()) && text.Bridge().WindowOp(Op::EditText, text.Keys(), 0) != 0;
+    return text.CheckFirstShape() && text.Bridge().WindowOp(Op::EditText, text.Keys(), 0) != 0;
 }
 
 DispatchMembers TextMembers()

@@ -16,16 +16,17 @@ void Append(TComVertices& vertices, int x, int y)
     vertices.SetShapeProp(Prop::AddVertex, TVertexEdit{0, {x, y}});
 }
 
+// The document inserts before any vertex but the first, so the first number that takes a point is 2.
 void Insert(TComVertices& vertices, int number, int x, int y)
 {
-    if (vertices.CheckItemIndex(number))
+    if (vertices.Require(Between(2, vertices.GetCount()).Contains(number)))
         vertices.SetShapeProp(Prop::InsertVertex, TVertexEdit{number - 1, {x, y}});
 }
 
 void SetPoints(TComVertices& vertices, const Variant& xs, const Variant& ys)
 {
     TPointList points = OutlineFromArrays(xs, ys);
-    if (vertices.CheckShapeID(vertices.FirstKey()) && vertices.Require(!points.empty()))
+    if (vertices.CheckFirstShape() && vertices.Require(!points.empty()))
         vertices.SetShapeProp(Prop::Vertices, std::move(points));
 }
 

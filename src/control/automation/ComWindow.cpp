@@ -13,18 +13,30 @@ long GetHandle(TComWindow& window)
     return window.Require(IsWindow(canvas) != FALSE, AutomationError::WindowDoesNotExist) ? HandleToLong(canvas) : 0;
 }
 
+// The zoom and the scroll position are kept in the file.
+void ChangeView(TComWindow& window, Op code)
+{
+    TAutomationBridge& bridge = window.Bridge();
+    bridge.ChangeSettings([&] { bridge.WindowOp(code); });
+}
+
 void FitTo(TComWindow& window, ovkFitType type)
 {
     switch (type) {
     case ovkFitToPage:
-        return window.Bridge().WindowOp(Op::FitToPage);
+        return ChangeView(window, Op::FitToPage);
     case ovkFitToSelection:
-        return window.Bridge().WindowOp(Op::FitToSelection);
+        return ChangeView(window, Op::FitToSelection);
     case ovkFitToWidth:
-        return window.Bridge().WindowOp(Op::FitToWidth);
+        return ChangeView(window, Op::FitToWidth);
     case ovkFitToHeight:
-        return window.Bridge().WindowOp(Op::FitToHeight);
+        return ChangeView(window, Op::FitToHeight);
     }
+}
+
+void CenterPage(TComWindow& window)
+{
+    ChangeView(window, Op::CenterPage);
 }
 
 // A method that converts a point in place.
@@ -46,7 +58,7 @@ DispatchMembers WindowMembers()
         Attribute<AsLength>(WindowMember::ViewportOriginX, "ViewportOriginX", EnvProp::ViewportOriginX),
         Attribute<AsLength>(WindowMember::ViewportOriginY, "ViewportOriginY", EnvProp::ViewportOriginY),
         Method(WindowMember::FitTo, "FitTo", FitTo),
-        Operation(WindowMember::CenterPage, "CenterPage", Op::CenterPage),
+        Method(WindowMember::CenterPage, "CenterPage", CenterPage),
         Conversion(WindowMember::WindowToPage, "WindowToPage", Op::WindowToPage),
         Conversion(WindowMember::PageToWindow, "PageToWindow", Op::PageToWindow),
         Conversion(WindowMember::PixelsToUnits, "PixelsToUnits", Op::PixelsToUnits),

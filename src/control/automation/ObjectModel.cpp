@@ -6,8 +6,8 @@
 
 namespace ovk {
 
-TObjectModel::TObjectModel(TDrawDocument& document, IDispatch& control)
-    : bridge_(std::make_shared<TAutomationBridge>(document, control))
+TObjectModel::TObjectModel(TDrawDocument& document, IDispatch& control, std::function<void()> markModified)
+    : bridge_(std::make_shared<TAutomationBridge>(document, control, std::move(markModified)))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/com/ComPtr.h"
 
+#include <functional>
 #include <memory>
 
 namespace ovk {
@@ -13,7 +14,8 @@ class TDrawDocument;
 // then report that they have been deleted.
 class TObjectModel {
 public:
-    TObjectModel(TDrawDocument& document, IDispatch& control);
+    // `markModified` is called when an object of the model changed a setting that the control keeps.
+    TObjectModel(TDrawDocument& document, IDispatch& control, std::function<void()> markModified);
     TObjectModel(const TObjectModel&) = delete;
     TObjectModel& operator=(const TObjectModel&) = delete;
     ~TObjectModel();

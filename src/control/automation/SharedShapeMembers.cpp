@@ -40,7 +40,8 @@ void RotateAroundPoint(TComShapeView& shapes, int angle, int x, int y)
 
 void ZOrder(TComShapeView& shapes, ovkZOrderCmd command)
 {
-    shapes.CheckShapeID(shapes.FirstKey());
+    if (!shapes.CheckForChange())
+        return;
     switch (command) {
     case ovkSendToBack:
         return shapes.Bridge().WindowOp(Op::SendToBack, shapes.Keys());
@@ -56,7 +57,7 @@ void ZOrder(TComShapeView& shapes, ovkZOrderCmd command)
 // Groups come apart down to their leaves whatever the flag says.
 void Ungroup(TComShapeView& shapes, bool /*ungroupAll*/)
 {
-    shapes.Bridge().WindowOp(Op::Ungroup, shapes.Keys());
+    shapes.ShapeOp(Op::Ungroup);
 }
 
 // A method that answers True even for shapes to which the code does nothing.
@@ -70,10 +71,7 @@ DispatchMember Reshaping(ShapeMember id, const char* name, Prop code)
 
 DispatchMember ShapeOperation(ShapeMember id, const char* name, Op code)
 {
-    return Method(id, name, [code](TComShapeView& shapes) {
-        shapes.CheckShapeID(shapes.FirstKey());
-        shapes.Bridge().WindowOp(code, shapes.Keys());
-    });
+    return Method(id, name, [code](TComShapeView& shapes) { shapes.ShapeOp(code); });
 }
 
 } // namespace

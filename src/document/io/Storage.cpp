@@ -35,6 +35,7 @@ void Load(TDrawDocument& doc, ByteView bytes)
     doc.History.Clear();
     static_cast<TDocumentSettings&>(doc) = std::move(content.Settings);
     doc.Shapes = std::move(content.Shapes);
+    ++doc.DrawingsRead;
     SetLastShapeID(doc, KeyAfterStoring(doc.Shapes));
     MendRepeatedKeys(doc);
     // A connector whose ends have moved is routed around the shapes of this drawing, which it learns of here.
