@@ -79,8 +79,19 @@ TEST_F(Connectors, KeepTheEndOfAShapeDeletedRightAfterItMoved)
     MoveSecondBox();
     Shapes.Call("Item", 2).Call("Delete");
     PumpMessages();
-    EXPECT_EQ(Follow(Link, "Connection.Destination").IsNothing(), true);
+    EXPECT_TRUE(Follow(Link, "Connection.Destination").IsNothing());
     EXPECT_EQ(EdgesOf(Link), (Numbers{1500, 1250, 3500, 3250}));
+}
+
+// A member of a group follows its ends no more, so it must have followed them before.
+TEST_F(Connectors, AreGroupedOnTheirNewRoute)
+{
+    MoveSecondBox();
+    const Client group = Shapes.Call("Range", ArrayOf({1, 2, 3})).Call("Group");
+    PumpMessages();
+    const Client hit = Page.Call("GetShapeOnPoint", 1720, 2500);
+    ASSERT_FALSE(hit.IsNothing()) << "the bend that takes the connector down is missing";
+    EXPECT_EQ(hit.Get("ID"), group.Get("ID"));
 }
 
 TEST_F(Connectors, WaitForThePaintWhileRenderingIsOff)

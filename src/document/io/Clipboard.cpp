@@ -139,6 +139,7 @@ bool TDrawDocument::CopyToClipboard()
 {
     if (Selection.IsEmpty())
         return false;
+    // Drawing the pictures has the copies follow too, but the shapes must not hang on a picture that may fail.
     CatchUpLinks(*this);
 
     // A picture that cannot be made is left out; the shapes are what counts.
