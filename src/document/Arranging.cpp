@@ -1,5 +1,6 @@
 #include "document/Arranging.h"
 
+#include "document/Connectors.h"
 #include "document/Keys.h"
 #include "document/Notifications.h"
 #include "document/Selection.h"
@@ -58,6 +59,8 @@ int GroupAsOneStep(TDrawDocument& doc, const TShapeIDList& keys, bool selectGrou
     if (!CanGroup(doc.Shapes, keys))
         return kNone;
     CancelDrag(doc);
+    // The group's frame is made around its members as they are.
+    CatchUpLinks(doc);
     const TIDList ids = doc.Shapes.KeysToIDs(keys);
     TShape group(AllocateKey(doc), kGroupShape, {0, 0, 1, 1});
     group.AddToGroup(doc.Shapes.CopyShapes(ids));

@@ -1,5 +1,6 @@
-#include "document/Document.h"
+#include "document/Connectors.h"
 #include "document/Keys.h"
+#include "document/Selection.h"
 #include "document/ShapeOperations.h"
 #include "document/ShapeQueries.h"
 #include "model/PlaneGeometry.h"
@@ -111,6 +112,22 @@ const TObstacleIndex* TDrawDocument::GetObstacleIndex() const
     if (!obstacleIndex_)
         obstacleIndex_.emplace(obstacles);
     return &*obstacleIndex_;
+}
+
+void FollowLinkEnds(TDrawDocument& doc)
+{
+    doc.LinksMayLag = false;
+    for (TShape& shape : doc.Shapes) {
+        // A drag owns the selection's copies until it ends.
+        if (shape.IsLink() && shape.FollowLinkEnds() && !doc.Drag.IsActive())
+            RefreshSelection(doc, shape.Key);
+    }
+}
+
+void CatchUpLinks(TDrawDocument& doc)
+{
+    if (doc.LinksMayLag)
+        FollowLinkEnds(doc);
 }
 
 } // namespace ovk

@@ -103,8 +103,8 @@ public:
     void SetShapeProp(const TShapeIDList& keys, Prop code, const TPropertyValue& value = {});
     // Without the repaint.
     void SetShapePropBatch(const TShapeIDList& keys, Prop code, const TPropertyValue& value = {});
-    // Of the first listed shape.
-    std::optional<TPropertyValue> GetShapeProp(const TShapeIDList& keys, Prop code, int argument = 0) const;
+    // Of the first listed shape. A connector first follows its ends, as it would if the window had painted.
+    std::optional<TPropertyValue> GetShapeProp(const TShapeIDList& keys, Prop code, int argument = 0);
 
     // Shapes and the selection
     void DeleteSelection();
@@ -195,6 +195,7 @@ public:
     std::optional<Offscreen> WindowBuffer;
     bool WindowStale = true;   // something changed since the whole window was painted
     bool WindowMarked = false; // all of the window waits for its paint message
+    bool LinksMayLag = false;  // a change was marked for painting since the connectors last followed their ends
 
     TDrawError Error;
     TLabelFile Labels;

@@ -1,5 +1,6 @@
 #include "document/ShapeOperations.h"
 
+#include "document/Connectors.h"
 #include "document/Keys.h"
 #include "document/Notifications.h"
 #include "document/Selection.h"
@@ -89,6 +90,8 @@ int DuplicateShape(TDrawDocument& doc, int key)
 
 void RemoveShapes(TDrawDocument& doc, const TShapeIDList& keys)
 {
+    // A connector on a shape that goes is freed where it last followed it, and a paint would have had it follow.
+    CatchUpLinks(doc);
     for (TShapeList* list : {&doc.Shapes, &doc.Selection})
         list->DeleteShapes(list->KeysToIDs(keys));
     doc.ForgetObstacles();

@@ -1,4 +1,4 @@
-#include "document/Document.h"
+#include "document/Connectors.h"
 #include "document/Notifications.h"
 #include "document/Selection.h"
 
@@ -35,10 +35,15 @@ void TDrawDocument::SetShapePropBatch(const TShapeIDList& keys, Prop code, const
     NotifyModified(*this);
 }
 
-std::optional<TPropertyValue> TDrawDocument::GetShapeProp(const TShapeIDList& keys, Prop code, int argument) const
+std::optional<TPropertyValue> TDrawDocument::GetShapeProp(const TShapeIDList& keys, Prop code, int argument)
 {
     const TShape* shape = NamesAShape(keys) ? Shapes.FindByKey(keys.front()) : nullptr;
-    return shape ? shape->GetProperty(code, argument) : std::nullopt;
+    if (!shape)
+        return std::nullopt;
+    // Of a top-level shape, only a connector depends on where others are.
+    if (shape->IsLink())
+        CatchUpLinks(*this);
+    return shape->GetProperty(code, argument);
 }
 
 } // namespace ovk

@@ -1,6 +1,7 @@
 // The operations that hosts run by code.
 
 #include "document/Arranging.h"
+#include "document/Connectors.h"
 #include "document/Document.h"
 #include "document/Hyperlinks.h"
 #include "document/Notifications.h"
@@ -39,6 +40,15 @@ Handler Takes(Function function)
         } else {
             return std::invoke(function, doc, std::get<Input>(input)...);
         }
+    };
+}
+
+// For an operation that answers from where the shapes are: connectors lie where a paint would have taken them.
+Handler Reading(Handler run)
+{
+    return [run = std::move(run)](Doc& doc, const TOpInput& input) {
+        CatchUpLinks(doc);
+        return run(doc, input);
     };
 }
 
@@ -119,7 +129,7 @@ const Operation* FindOperation(Op code)
         {Op::FitToPage, Takes<>(FitToPage), Layout},
         {Op::FitToHeight, Takes<>(FitToHeight), Layout},
         {Op::FitToWidth, Takes<>(FitToWidth), Layout},
-        {Op::FitToSelection, Takes<>(FitToSelection), Layout},
+        {Op::FitToSelection, Reading(Takes<>(FitToSelection)), Layout},
 
         {Op::WindowToPage, Takes<Point>(WindowToPage)},
         {Op::PageToWindow, Takes<Point>(PageToWindow)},
@@ -153,10 +163,10 @@ const Operation* FindOperation(Op code)
         {Op::Group, Takes<Keys>(GroupShapes), Canvas},
         {Op::Ungroup, Takes<Keys>(UngroupShapes), Canvas},
 
-        {Op::GetBoundingRect, Takes<Keys>(GetShapesRect)},
-        {Op::GetVertex, Takes<TVertexRef>(GetVertexPoint)},
-        {Op::GetShapeOnPoint, Takes<Point>(KeyAtPoint)},
-        {Op::GetConnections, Takes<int>(GetConnections)},
+        {Op::GetBoundingRect, Reading(Takes<Keys>(GetShapesRect))},
+        {Op::GetVertex, Reading(Takes<TVertexRef>(GetVertexPoint))},
+        {Op::GetShapeOnPoint, Reading(Takes<Point>(KeyAtPoint))},
+        {Op::GetConnections, Reading(Takes<int>(GetConnections))},
 
         {Op::FollowHyperlink, Takes<std::string>(FollowHyperlink)},
         {Op::EditText, Takes<Keys>(&Doc::EditShapeText)},

@@ -89,13 +89,15 @@ void TShape::RouteLink()
         Host->BoundsChanged();
 }
 
-void TShape::FollowLinkEnds()
+bool TShape::FollowLinkEnds()
 {
     if (!CanBeRouted(*this))
-        return;
-    if (Vertices.empty() || VertexToAbsolute(Vertices.front()) != SourceEnd->ResolvePosition() ||
-        VertexToAbsolute(Vertices.back()) != DestinationEnd->ResolvePosition())
-        RouteLink();
+        return false;
+    if (!Vertices.empty() && VertexToAbsolute(Vertices.front()) == SourceEnd->ResolvePosition() &&
+        VertexToAbsolute(Vertices.back()) == DestinationEnd->ResolvePosition())
+        return false;
+    RouteLink();
+    return true;
 }
 
 void TShape::SetLinkEnd(LinkSide side, Point point, bool free)

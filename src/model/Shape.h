@@ -195,8 +195,8 @@ public:
     bool MakeLink(const TLinkEnd& source, const TLinkEnd& destination);
     // Goes around the host's obstacles; without a host there are none.
     void RouteLink();
-    // Routes again when an end is no longer where its port is.
-    void FollowLinkEnds();
+    // Routes again when an end is no longer where its port is; true when it did.
+    bool FollowLinkEnds();
     void SetLinkEnd(LinkSide side, Point point, bool free);
 
     // Ports

@@ -1,5 +1,6 @@
 // The selection goes onto the clipboard as shapes, as a metafile and as a bitmap; any of them comes back as shapes.
 
+#include "document/Connectors.h"
 #include "document/Keys.h"
 #include "document/Notifications.h"
 #include "document/ShapeOperations.h"
@@ -138,6 +139,8 @@ bool TDrawDocument::CopyToClipboard()
 {
     if (Selection.IsEmpty())
         return false;
+    // Drawing the pictures has the copies follow too, but the shapes must not hang on a picture that may fail.
+    CatchUpLinks(*this);
 
     // A picture that cannot be made is left out; the shapes are what counts.
     EnhMetafile metafile;

@@ -1,5 +1,6 @@
 #include "document/io/FileFormat.h"
 
+#include "document/Connectors.h"
 #include "document/PaperSizes.h"
 #include "document/io/FileErrors.h"
 #include "document/view/Units.h"
@@ -128,6 +129,7 @@ Bytes WriteDocumentFile(TDrawDocument& doc)
 
     Archive ar;
     SerializeSettings(ar, settings, settings, control);
+    CatchUpLinks(doc);
     doc.Shapes.Serialize(ar);
     return ar.Stored();
 }

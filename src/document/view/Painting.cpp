@@ -94,6 +94,9 @@ void TDrawDocument::Repaint(HDC dc, const Rect& area)
 {
     if (!CanPaintCanvas(*this))
         return;
+    // Until the paint, what reads the drawing has the connectors follow their ends first, as the paint would.
+    if (!dc)
+        LinksMayLag = true;
     const bool whole = area.Width() == 0 || area.Height() == 0 || (!dc && WindowStale);
     if (!dc && (whole || WindowMarked)) {
         // Asking the window manager each time would cost a burst more than its paint.

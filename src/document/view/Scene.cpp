@@ -1,5 +1,6 @@
 #include "document/view/Scene.h"
 
+#include "document/Connectors.h"
 #include "document/Selection.h"
 #include "document/editing/Typing.h"
 #include "document/view/Backdrop.h"
@@ -34,10 +35,7 @@ std::array<const void*, 5> FieldsThatPaintReads(const TShape& shape)
 void DrawShapes(TDrawDocument& doc, TDrawContext context, const Rect& pixels)
 {
     // A connector's bounds are right only once it has followed its ends.
-    for (TShape& shape : doc.Shapes) {
-        if (shape.IsLink())
-            shape.FollowLinkEnds();
-    }
+    FollowLinkEnds(doc);
     const Rect area = WindowToDocRect(doc, pixels);
     const Rect wider = WindowToDocRect(doc, pixels.Inflated(kOverhang, kOverhang));
     // Ports are drawn between the shapes, with the objects that were selected before.
