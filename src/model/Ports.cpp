@@ -179,10 +179,4 @@ int TShape::GetPortAngle(int port) const
     return NormalizeAngle(-AngleOfVector(GetAbsoluteRect().Center(), *position));
 }
 
-std::optional<Point> TShape::FindPortByShapeID(TPortRef port) const
-{
-    const TShape* const shape = FindInTree(port.Key);
-    return shape ? shape->GetPortPosition(port.Port) : std::nullopt;
-}
-
 } // namespace ovk

@@ -206,8 +206,6 @@ public:
     std::optional<Point> GetPortPosition(int port) const;
     // Degrees with y up; kNone for the centre and for a port that does not exist.
     int GetPortAngle(int port) const;
-    // In this shape or among its members.
-    std::optional<Point> FindPortByShapeID(TPortRef port) const;
 
     // Records
     // The oldest layout that holds all of the shape's values, its members' included.

@@ -30,9 +30,7 @@ protected:
 
     TShapeIDList ConnectionsOf(int key) { return std::get<TShapeIDList>(Doc.WindowOp(Op::GetConnections, key)); }
 
-    // Connectors follow their ends when they are painted.
-    void Paint() { UpdateWindow(Canvas.Handle()); }
-
+    // Connectors follow their ends when the window paints, so each of these steps lets it paint.
     // With the connector tool, from port to port; the key.
     int DrawLink(Point from, Point to)
     {
@@ -41,7 +39,7 @@ protected:
         Hover(from);
         Drag(from, to);
         Doc.SetEditMode(ovkResize);
-        Paint();
+        LetPaint();
         return ShapeKeys().back();
     }
 
@@ -49,14 +47,14 @@ protected:
     void Move(Point from, Point by)
     {
         Drag(from, from + by);
-        Paint();
+        LetPaint();
     }
 
     void Step(void (TDrawDocument::*step)(), int times)
     {
         for (int done = 0; done < times; ++done) {
             (Doc.*step)();
-            Paint();
+            LetPaint();
         }
     }
 
@@ -75,7 +73,7 @@ protected:
     {
         const Route before = RouteOf(link);
         operate();
-        Paint();
+        LetPaint();
         Move(dragged, {40, 60});
         const Route after = RouteOf(link);
         ASSERT_NE(after, before);

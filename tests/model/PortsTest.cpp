@@ -93,8 +93,10 @@ TEST(Ports, OfAGroupFollowItsMembersAndNotTheZoom)
     host.View.Zoom = 800;
     EXPECT_EQ(PortsOnPage(zoomed), ports);
 
-    EXPECT_EQ(group.FindPortByShapeID({2, 3}), (Point{3000, 450}));
-    EXPECT_EQ(group.FindPortByShapeID({4, 0}), std::nullopt);
+    const TShape* member = group.FindInTree(2);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->GetPortPosition(3), (Point{3000, 450}));
+    EXPECT_EQ(group.FindInTree(4), nullptr);
 
     group.Members->At(2)->Hidden = true;
     EXPECT_EQ(group.GetPortCount(), 9);

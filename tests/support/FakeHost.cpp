@@ -11,22 +11,25 @@ TShape& FakeHost::Add(ovkShapeType type, const Rect& rect)
     return shape;
 }
 
+const TShape* FakeHost::FindShapeOrMember(int key) const
+{
+    for (const TShape& top : Shapes) {
+        if (const TShape* shape = top.FindInTree(key))
+            return shape;
+    }
+    return nullptr;
+}
+
 std::optional<Point> FakeHost::GetPortPoint(TPortRef port) const
 {
-    for (const TShape& shape : Shapes) {
-        if (const std::optional<Point> position = shape.FindPortByShapeID(port))
-            return position;
-    }
-    return std::nullopt;
+    const TShape* shape = FindShapeOrMember(port.Key);
+    return shape ? shape->GetPortPosition(port.Port) : std::nullopt;
 }
 
 int FakeHost::GetPortAngle(TPortRef port) const
 {
-    for (const TShape& top : Shapes) {
-        if (const TShape* shape = top.FindInTree(port.Key))
-            return shape->GetPortAngle(port.Port);
-    }
-    return kNone;
+    const TShape* shape = FindShapeOrMember(port.Key);
+    return shape ? shape->GetPortAngle(port.Port) : kNone;
 }
 
 std::optional<TFoundPort> FakeHost::FindPortNearPoint(Point point, int excludedKey) const

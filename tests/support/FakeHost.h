@@ -28,6 +28,9 @@ public:
     std::vector<Rect> Obstacles;
 
 private:
+    // A top-level shape, or a member of a group at any depth.
+    const TShape* FindShapeOrMember(int key) const;
+
     int lastKey_ = 0;
 };
 

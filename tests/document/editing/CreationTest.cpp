@@ -183,7 +183,6 @@ TEST_F(Creating, AConnectorWhoseEndsMeetIsDroppedButOneRoundAShapeStays)
     const int box = AddShape(Twips(100, 100, 200, 200));
     Choose(ovkLink);
     Doc.RepaintAll();
-    UpdateWindow(Canvas.Handle());
     const TestCanvas plain = Screen();
     Owner.Take();
 
@@ -192,7 +191,7 @@ TEST_F(Creating, AConnectorWhoseEndsMeetIsDroppedButOneRoundAShapeStays)
         SCOPED_TRACE(pixel.x);
         Hover(pixel);
         Click(pixel);
-        UpdateWindow(Canvas.Handle());
+        LetPaint();
         EXPECT_THAT(ShapeKeys(), ElementsAre(box));
         EXPECT_THAT(SelectedKeys(), IsEmpty());
         EXPECT_FALSE(Doc.History.CanUndo());
