@@ -1,0 +1,106 @@
+// Containers other than a plain form: they deactivate the control and show it again, use it without ever giving it a
+// window, nest their freezes and keep it in storages. A container that saves only a dirty control must be told of
+// every change.
+
+#include "support/Container.h"
+#include "support/TestCanvas.h"
+
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+namespace ovk::test {
+namespace {
+
+bool IsDirty(const Container& form)
+{
+    return form.As<IPersistStorage>()->IsDirty() == S_OK;
+}
+
+Client Shapes(const Container& form)
+{
+    return form.Control.Get("ActivePage").Get("Shapes");
+}
+
+// The container takes the window away while the user is typing a new text.
+TEST(Containers, TextBeingTypedIsKeptAndSavedWhenTheContainerDeactivates)
+{
+    Container form;
+    form.Control.Set("CurrentShapeType", 136);
+    form.Control.Set("EditMode", 4);
+    form.Control.Set("Modified", false);
+    SendMessageA(form.Canvas(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(form.Canvas(), WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    for (const char character : std::string_view("kept"))
+        SendMessageA(form.ControlWindow(), WM_CHAR, character, 1);
+    form.TakeSiteCalls();
+
+    EXPECT_EQ(form.As<IOleObject>()->Close(OLECLOSE_SAVEIFDIRTY), S_OK);
+    EXPECT_EQ(Shapes(form).Get("Item", 1).Get("Text").Get("Plain"), "kept");
+    EXPECT_EQ(std::ranges::count(form.TakeSiteCalls(), "SaveObject"), 1);
+}
+
+// Each change, made through the object model to a control with a window and to one without, tells the host the same.
+TEST(Containers, WithoutAWindowChangesTellTheHostAsWithOne)
+{
+    using Change = std::function<void(const Client& control)>;
+    const auto shapes = [](const Client& control) { return control.Get("ActivePage").Get("Shapes"); };
+    const auto first = [=](const Client& control) { return shapes(control).Get("Item", 1); };
+    const std::pair<const char*, Change> changes[] = {
+        {"Fill.Color", [=](const Client& control) { first(control).Get("Fill").Set("Color", 255); }},
+        {"Move", [=](const Client& control) { first(control).Call("Move", 5, 5); }},
+        {"Text.Plain", [=](const Client& control) { first(control).Get("Text").Set("Plain", "note"); }},
+        {"Left", [=](const Client& control) { first(control).Set("Left", 40); }},
+        {"Shape.Delete", [=](const Client& control) { first(control).Call("Delete"); }},
+        {"Shapes.Delete", [=](const Client& control) { shapes(control).Call("Delete"); }},
+        {"Shapes.Add", [=](const Client& control) { shapes(control).Call("Add", 1, 50, 50, 60, 60); }},
+        {"Environment.RulerMeasurementUnits",
+         [](const Client& control) { control.Get("ActiveWindow").Get("Environment").Set("RulerMeasurementUnits", 3); }},
+    };
+    for (const auto& [name, change] : changes) {
+        std::vector<Strings> told;
+        for (const Container::Start start : {Container::Start::Active, Container::Start::Inactive}) {
+            Container form(start);
+            Shapes(form).Call("Add", 1, 10, 10, 30, 30);
+            form.Control.Set("Modified", false);
+            form.Events->Take();
+            change(form.Control);
+            EXPECT_EQ(form.Control.Get("Modified"), true) << name;
+            EXPECT_TRUE(IsDirty(form)) << name;
+            told.push_back(form.Events->Take());
+        }
+        EXPECT_EQ(told[1], told[0]) << name;
+        EXPECT_EQ(std::ranges::count(told[1], "Modified()"), 1) << name;
+    }
+}
+
+// The control and its environment show one value, with or without a window, and the window comes with it.
+TEST(Containers, TheEnvironmentKeepsTheControlsRulerUnitAndWheel)
+{
+    for (const Container::Start start : {Container::Start::Active, Container::Start::Inactive}) {
+        Container form(start);
+        const Client environment = form.Control.Get("ActiveWindow").Get("Environment");
+        environment.Set("RulerMeasurementUnits", 3);
+        environment.Set("AllowWheel", false);
+        EXPECT_EQ(form.Control.Get("RulerMeasurementUnits"), 3);
+        EXPECT_EQ(form.Control.Get("AllowWheel"), false);
+
+        form.Control.Set("RulerMeasurementUnits", 5);
+        form.Control.Set("AllowWheel", true);
+        EXPECT_EQ(environment.Get("RulerMeasurementUnits"), 5);
+        EXPECT_EQ(environment.Get("AllowWheel"), true);
+
+        environment.Set("AllowWheel", false);
+        ASSERT_EQ(form.DoVerb(OLEIVERB_SHOW), S_OK);
+        const int before = form.Control.Get("ActiveWindow").Get("ViewportOriginY").Long();
+        SendMessageA(form.ControlWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        EXPECT_EQ(form.Control.Get("ActiveWindow").Get("ViewportOriginY"), before);
+        EXPECT_EQ(environment.Get("RulerMeasurementUnits"), 5);
+    }
+}
+
+} // namespace
+} // namespace ovk::test
