@@ -25,6 +25,37 @@ Client Shapes(const Container& form)
     return form.Control.Get("ActivePage").Get("Shapes");
 }
 
+// A rectangle drawn as the user draws it.
+void DrawWithTheMouse(const Container& form)
+{
+    form.Control.Set("EditMode", 4);
+    form.Control.Set("Modified", false);
+    const auto mouse = [&](UINT message, WPARAM keys, int x, int y) {
+        SendMessageA(form.Canvas(), message, keys, MAKELPARAM(x, y));
+    };
+    mouse(WM_LBUTTONDOWN, MK_LBUTTON, 100, 100);
+    mouse(WM_MOUSEMOVE, MK_LBUTTON, 200, 150);
+    mouse(WM_LBUTTONUP, 0, 200, 150);
+}
+
+TEST(Containers, AUsersDrawingStaysModifiedWhenTheWindowIsMadeAgain)
+{
+    Container form;
+    DrawWithTheMouse(form);
+    ASSERT_EQ(Shapes(form).Get("Count"), 1);
+    for (const LONG verb : {OLEIVERB_SHOW, OLEIVERB_INPLACEACTIVATE, OLEIVERB_PRIMARY}) {
+        ASSERT_EQ(form.As<IOleInPlaceObject>()->InPlaceDeactivate(), S_OK);
+        ASSERT_EQ(form.DoVerb(verb), S_OK);
+        ASSERT_NE(form.Canvas(), nullptr);
+        EXPECT_EQ(form.Control.Get("Modified"), true) << verb;
+        EXPECT_TRUE(IsDirty(form)) << verb;
+    }
+
+    form.TakeSiteCalls();
+    EXPECT_EQ(form.As<IOleObject>()->Close(OLECLOSE_SAVEIFDIRTY), S_OK);
+    EXPECT_EQ(std::ranges::count(form.TakeSiteCalls(), "SaveObject"), 1);
+}
+
 // The container takes the window away while the user is typing a new text.
 TEST(Containers, TextBeingTypedIsKeptAndSavedWhenTheContainerDeactivates)
 {
@@ -41,6 +72,27 @@ TEST(Containers, TextBeingTypedIsKeptAndSavedWhenTheContainerDeactivates)
     EXPECT_EQ(form.As<IOleObject>()->Close(OLECLOSE_SAVEIFDIRTY), S_OK);
     EXPECT_EQ(Shapes(form).Get("Item", 1).Get("Text").Get("Plain"), "kept");
     EXPECT_EQ(std::ranges::count(form.TakeSiteCalls(), "SaveObject"), 1);
+}
+
+TEST(Containers, ANewOrLoadedControlIsCleanOnceItHasAWindow)
+{
+    Container source(Container::Start::Inactive);
+    source.Control.Set("Zoom", 250);
+    const ComPtr<IStream> stream = SHCreateMemStream(nullptr, 0);
+    ASSERT_EQ(source.As<IPersistStreamInit>()->Save(stream.Get(), FALSE), S_OK);
+
+    for (const bool loaded : {false, true}) {
+        Container form(Container::Start::Inactive);
+        if (loaded) {
+            ASSERT_EQ(stream->Seek({}, STREAM_SEEK_SET, nullptr), S_OK);
+            ASSERT_EQ(form.As<IPersistStreamInit>()->Load(stream.Get()), S_OK);
+            EXPECT_EQ(form.Control.Get("Zoom"), 250);
+        }
+        form.Events->Take();
+        ASSERT_EQ(form.DoVerb(OLEIVERB_SHOW), S_OK);
+        EXPECT_FALSE(IsDirty(form)) << loaded;
+        EXPECT_EQ(form.Events->Take({"Modified"}), Strings{}) << loaded;
+    }
 }
 
 // Each change, made through the object model to a control with a window and to one without, tells the host the same.
