@@ -154,5 +154,24 @@ TEST(Containers, TheEnvironmentKeepsTheControlsRulerUnitAndWheel)
     }
 }
 
+TEST(Containers, DrawingThePageNeedsAWindow)
+{
+    Container form(Container::Start::Inactive);
+    const TestCanvas canvas;
+    const long dc = HandleToLong(static_cast<HDC>(canvas));
+    const CallError error = FailureOf([&] { form.Control.Call("DrawToHDC", dc); });
+    EXPECT_EQ(error.Number(), 30002);
+    EXPECT_EQ(error.Description, "Error Writing File: The control has no window.");
+    form.Control.Set("AllowErrorReporting", false);
+    EXPECT_EQ(ErrorOf([&] { form.Control.Call("DrawToHDC", dc); }), 0);
+
+    form.Control.Set("AllowErrorReporting", true);
+    form.Control.Set("ShowPaper", false);
+    form.Control.Set("BackgroundColor", RGB(0, 128, 0));
+    ASSERT_EQ(form.DoVerb(OLEIVERB_SHOW), S_OK);
+    form.Control.Call("DrawToHDC", dc);
+    EXPECT_EQ(canvas.At(10, 10), RGB(0, 128, 0));
+}
+
 } // namespace
 } // namespace ovk::test
