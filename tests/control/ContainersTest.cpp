@@ -173,5 +173,29 @@ TEST(Containers, DrawingThePageNeedsAWindow)
     EXPECT_EQ(canvas.At(10, 10), RGB(0, 128, 0));
 }
 
+TEST(Containers, EventsStayFrozenUntilEveryFreezeIsThawed)
+{
+    Container form;
+    const auto changeAndTell = [&] {
+        form.Control.Set("Modified", false);
+        form.Control.Set("ShowGrid", !form.Control.Get("ShowGrid").Bool());
+        return !form.Events->Take({"Modified"}).empty();
+    };
+    form.FreezeEvents(true);
+    form.FreezeEvents(true);
+    form.FreezeEvents(false);
+    EXPECT_FALSE(changeAndTell());
+    EXPECT_EQ(ErrorOf([&] { form.Control.Set("RulerMeasurementUnits", 9); }), 0);
+    form.FreezeEvents(false);
+    EXPECT_TRUE(changeAndTell());
+
+    // A thaw without a freeze is forgotten, not saved up for the next freeze.
+    form.FreezeEvents(false);
+    form.FreezeEvents(true);
+    EXPECT_FALSE(changeAndTell());
+    form.FreezeEvents(false);
+    EXPECT_TRUE(changeAndTell());
+}
+
 } // namespace
 } // namespace ovk::test
