@@ -197,5 +197,45 @@ TEST(Containers, EventsStayFrozenUntilEveryFreezeIsThawed)
     EXPECT_TRUE(changeAndTell());
 }
 
+ComPtr<IStorage> NewStorage()
+{
+    ComPtr<IStorage> storage;
+    ThrowIfFailed(StgCreateDocfile(nullptr, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_DELETEONRELEASE,
+                                   0, storage.Put()));
+    return storage;
+}
+
+// Save, Save As and Save Copy As, as a container of compound documents runs them.
+TEST(Containers, AStorageThatTheContainerKeepsLeavesTheControlClean)
+{
+    struct Case {
+        const char* Name;
+        bool SameAsLoad;
+        bool Completed; // with the storage just saved into, rather than with none
+        bool DirtyAfterSave;
+        bool DirtyAfterCompleted;
+    };
+    const Case cases[] = {
+        {"Save", true, false, false, false},
+        {"Save As", false, true, true, false},
+        {"Save Copy As", false, false, true, true},
+    };
+    for (const Case& row : cases) {
+        Container form(Container::Start::Inactive);
+        const auto persist = form.As<IPersistStorage>();
+        const ComPtr<IStorage> first = NewStorage();
+        ASSERT_EQ(persist->InitNew(first.Get()), S_OK);
+        Shapes(form).Call("Add", 1, 10, 10, 30, 30);
+        ASSERT_TRUE(IsDirty(form));
+
+        const ComPtr<IStorage> target = row.SameAsLoad ? first : NewStorage();
+        ASSERT_EQ(persist->Save(target.Get(), row.SameAsLoad), S_OK);
+        EXPECT_EQ(IsDirty(form), row.DirtyAfterSave) << row.Name;
+        ASSERT_EQ(persist->SaveCompleted(row.Completed ? target.Get() : nullptr), S_OK);
+        EXPECT_EQ(IsDirty(form), row.DirtyAfterCompleted) << row.Name;
+        EXPECT_EQ(form.Control.Get("Modified"), row.DirtyAfterCompleted) << row.Name;
+    }
+}
+
 } // namespace
 } // namespace ovk::test

@@ -101,7 +101,7 @@ public:
     STDMETHODIMP InitNew(IStorage*) override { return InitNew(); }
     STDMETHODIMP Load(IStorage* storage) override;
     STDMETHODIMP Save(IStorage* storage, BOOL sameAsLoad) override;
-    STDMETHODIMP SaveCompleted(IStorage*) override { return S_OK; }
+    STDMETHODIMP SaveCompleted(IStorage* storage) override;
     STDMETHODIMP HandsOffStorage() override { return S_OK; }
 
 protected:
