@@ -20,9 +20,9 @@ bool IsDirty(const Container& form)
     return form.As<IPersistStorage>()->IsDirty() == S_OK;
 }
 
-Client Shapes(const Container& form)
+Client Shapes(const Client& control)
 {
-    return form.Control.Get("ActivePage").Get("Shapes");
+    return control.Get("ActivePage").Get("Shapes");
 }
 
 // A rectangle drawn as the user draws it.
@@ -42,7 +42,7 @@ TEST(Containers, AUsersDrawingStaysModifiedWhenTheWindowIsMadeAgain)
 {
     Container form;
     DrawWithTheMouse(form);
-    ASSERT_EQ(Shapes(form).Get("Count"), 1);
+    ASSERT_EQ(Shapes(form.Control).Get("Count"), 1);
     for (const LONG verb : {OLEIVERB_SHOW, OLEIVERB_INPLACEACTIVATE, OLEIVERB_PRIMARY}) {
         ASSERT_EQ(form.As<IOleInPlaceObject>()->InPlaceDeactivate(), S_OK);
         ASSERT_EQ(form.DoVerb(verb), S_OK);
@@ -70,7 +70,7 @@ TEST(Containers, TextBeingTypedIsKeptAndSavedWhenTheContainerDeactivates)
     form.TakeSiteCalls();
 
     EXPECT_EQ(form.As<IOleObject>()->Close(OLECLOSE_SAVEIFDIRTY), S_OK);
-    EXPECT_EQ(Shapes(form).Get("Item", 1).Get("Text").Get("Plain"), "kept");
+    EXPECT_EQ(Shapes(form.Control).Get("Item", 1).Get("Text").Get("Plain"), "kept");
     EXPECT_EQ(std::ranges::count(form.TakeSiteCalls(), "SaveObject"), 1);
 }
 
@@ -99,16 +99,15 @@ TEST(Containers, ANewOrLoadedControlIsCleanOnceItHasAWindow)
 TEST(Containers, WithoutAWindowChangesTellTheHostAsWithOne)
 {
     using Change = std::function<void(const Client& control)>;
-    const auto shapes = [](const Client& control) { return control.Get("ActivePage").Get("Shapes"); };
-    const auto first = [=](const Client& control) { return shapes(control).Get("Item", 1); };
+    const auto first = [](const Client& control) { return Shapes(control).Get("Item", 1); };
     const std::pair<const char*, Change> changes[] = {
         {"Fill.Color", [=](const Client& control) { first(control).Get("Fill").Set("Color", 255); }},
         {"Move", [=](const Client& control) { first(control).Call("Move", 5, 5); }},
         {"Text.Plain", [=](const Client& control) { first(control).Get("Text").Set("Plain", "note"); }},
         {"Left", [=](const Client& control) { first(control).Set("Left", 40); }},
         {"Shape.Delete", [=](const Client& control) { first(control).Call("Delete"); }},
-        {"Shapes.Delete", [=](const Client& control) { shapes(control).Call("Delete"); }},
-        {"Shapes.Add", [=](const Client& control) { shapes(control).Call("Add", 1, 50, 50, 60, 60); }},
+        {"Shapes.Delete", [](const Client& control) { Shapes(control).Call("Delete"); }},
+        {"Shapes.Add", [](const Client& control) { Shapes(control).Call("Add", 1, 50, 50, 60, 60); }},
         {"Environment.RulerMeasurementUnits",
          [](const Client& control) { control.Get("ActiveWindow").Get("Environment").Set("RulerMeasurementUnits", 3); }},
     };
@@ -116,7 +115,7 @@ TEST(Containers, WithoutAWindowChangesTellTheHostAsWithOne)
         std::vector<Strings> told;
         for (const Container::Start start : {Container::Start::Active, Container::Start::Inactive}) {
             Container form(start);
-            Shapes(form).Call("Add", 1, 10, 10, 30, 30);
+            Shapes(form.Control).Call("Add", 1, 10, 10, 30, 30);
             form.Control.Set("Modified", false);
             form.Events->Take();
             change(form.Control);
@@ -225,7 +224,7 @@ TEST(Containers, AStorageThatTheContainerKeepsLeavesTheControlClean)
         const auto persist = form.As<IPersistStorage>();
         const ComPtr<IStorage> first = NewStorage();
         ASSERT_EQ(persist->InitNew(first.Get()), S_OK);
-        Shapes(form).Call("Add", 1, 10, 10, 30, 30);
+        Shapes(form.Control).Call("Add", 1, 10, 10, 30, 30);
         ASSERT_TRUE(IsDirty(form));
 
         const ComPtr<IStorage> target = row.SameAsLoad ? first : NewStorage();
