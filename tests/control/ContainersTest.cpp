@@ -128,6 +128,19 @@ TEST(Containers, WithoutAWindowChangesTellTheHostAsWithOne)
     }
 }
 
+// The events that a control without a window now fires come from inside the host's own calls.
+TEST(Containers, AHostMayReleaseAControlWithoutAWindowInItsEvents)
+{
+    for (const char* event : {"BeforeShapeAdded", "Modified", "ShapeAdded"}) {
+        Container form(Container::Start::Inactive);
+        const Client shapes = Shapes(form.Control);
+        form.Events->On(event, [&](const EventArguments&) { form.Close(); });
+        const Client shape = shapes.Call("Add", 1, 10, 10, 30, 30);
+        EXPECT_EQ(form.Control, Client()) << event;
+        EXPECT_EQ(ErrorOf([&] { shapes.Get("Count"); }), 30014) << event;
+    }
+}
+
 // The control and its environment show one value, with or without a window, and the window comes with it.
 TEST(Containers, TheEnvironmentKeepsTheControlsRulerUnitAndWheel)
 {
