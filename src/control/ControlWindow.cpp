@@ -133,8 +133,8 @@ bool CORVEKDrawCtrl::OnCreate()
     verticalRuler_.SetCanvasWindow(canvas_.Handle());
     horizontalRuler_.SetCanvasWindow(canvas_.Handle());
 
+    // The modified state stays as the drawing and the settings left it, also when a container makes the window again.
     RefreshRulersAndScrollBars();
-    SetModifiedFlag(false);
     SetFocus(Handle());
     return true;
 }

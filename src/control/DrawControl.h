@@ -68,6 +68,7 @@ private:
 
     // What the document and the child windows report (Events.cpp)
     std::optional<LRESULT> OnDocumentMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnOwnerMessage(DocumentMessage message, WPARAM wParam, LPARAM lParam) override;
     void OnParentNotify(UINT childMessage, Point point);
     void OnDropFiles(HDROP drop);
     // Passes on the outcome of a file operation, after offering a failure to the host and raising it.

@@ -90,6 +90,12 @@ std::optional<LRESULT> CORVEKDrawCtrl::OnDocumentMessage(UINT message, WPARAM wP
     return 0;
 }
 
+// Without a window the document's messages come this way, and mean the same.
+LRESULT CORVEKDrawCtrl::OnOwnerMessage(DocumentMessage message, WPARAM wParam, LPARAM lParam)
+{
+    return OnDocumentMessage(message, wParam, lParam).value_or(0);
+}
+
 void CORVEKDrawCtrl::OnParentNotify(UINT childMessage, Point point)
 {
     const short button = ButtonOf(childMessage);

@@ -3,6 +3,7 @@
 #include "ResourceIds.h"
 #include "control/DispatchIds.h"
 #include "control/DrawControl.h"
+#include "document/io/Exports.h"
 #include "platform/Dialog.h"
 
 namespace ovk {
@@ -89,7 +90,7 @@ void DrawToHDC(Control& control, THostHandle handle)
 {
     DrawInto(control, handle, [&](HDC dc) {
         SetMapMode(dc, MM_TEXT);
-        control.Document().DrawToHDC(dc);
+        Require(control, control.Document().DrawToHDC(dc), AutomationError::WritingFile, kNoWindowText);
     });
 }
 

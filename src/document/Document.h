@@ -78,7 +78,8 @@ public:
 
     // Drawing into other devices
     bool DrawShapeSet(HDC printer, ShapeSet which);
-    void DrawToHDC(HDC dc);
+    // What the window shows; false, and nothing drawn, without a window.
+    bool DrawToHDC(HDC dc);
     // The first selected shape; false when there is none.
     bool DrawShapeToHDC(HDC dc, Point at);
     // The rectangle is in canvas pixels at the current zoom.

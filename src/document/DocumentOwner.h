@@ -9,8 +9,8 @@
 
 namespace ovk {
 
-// Sent to the canvas window's parent; dropped while there is no window. The host's handlers run inside them and may
-// do anything to the document.
+// Sent to the canvas window's parent, or handed to the owner itself while there is no window. The host's handlers run
+// inside them and may do anything to the document.
 enum DocumentMessage : UINT {
     kMsgModified = WM_USER + 1000,
     kMsgSelectionChanged = WM_USER + 1001,
@@ -50,6 +50,8 @@ public:
     virtual void LayoutChildren() = 0;
     virtual TControlBlock GetControlBlock() const = 0;
     virtual void SetControlBlock(const TControlBlock& block) = 0;
+    // One of the document's messages, as its window would have had it; 0 for a message that the owner does not know.
+    virtual LRESULT OnOwnerMessage(DocumentMessage message, WPARAM wParam, LPARAM lParam) = 0;
     // The owner, and with it the document, lives while the result does: a host may release the control in an event.
     [[nodiscard]] virtual std::shared_ptr<void> KeepAlive() = 0;
 

@@ -68,9 +68,9 @@ Setter Through(Function function)
     };
 }
 
-Setting KeptByOwner(EnvProp code, DocumentMessage message, int withoutWindow, unsigned after)
+Setting KeptByOwner(EnvProp code, DocumentMessage message, int fallback, unsigned after)
 {
-    return {code, [=](const Doc& doc) { return GetOwnerValue(doc, message, withoutWindow); },
+    return {code, [=](const Doc& doc) { return GetOwnerValue(doc, message, fallback); },
             Through([=](Doc& doc, int value) { SetOwnerValue(doc, message, value); }), after};
 }
 

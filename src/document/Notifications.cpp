@@ -11,8 +11,9 @@ enum OwnerValueAccess : WPARAM { kSetValue = 0, kGetValue = 1 };
 
 LRESULT NotifyOwner(const TDrawDocument& doc, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const HWND owner = doc.Canvas ? GetParent(doc.Canvas) : nullptr;
-    return owner ? SendMessageA(owner, message, wParam, lParam) : 0;
+    if (const HWND owner = doc.Canvas ? GetParent(doc.Canvas) : nullptr)
+        return SendMessageA(owner, message, wParam, lParam);
+    return doc.Owner.OnOwnerMessage(static_cast<DocumentMessage>(message), wParam, lParam);
 }
 
 void NotifyModified(TDrawDocument& doc)
@@ -53,9 +54,9 @@ int NotifyNewPlainTextSize(const TDrawDocument& doc, int key, int size)
     return answer;
 }
 
-int GetOwnerValue(const TDrawDocument& doc, DocumentMessage message, int withoutWindow)
+int GetOwnerValue(const TDrawDocument& doc, DocumentMessage message, int fallback)
 {
-    int value = withoutWindow;
+    int value = fallback;
     NotifyOwner(doc, message, kGetValue, reinterpret_cast<LPARAM>(&value));
     return value;
 }

@@ -7,7 +7,7 @@
 
 namespace ovk {
 
-// The control's reply; 0, and nothing is sent, while there is no window.
+// The control's reply, with or without a window.
 LRESULT NotifyOwner(const TDrawDocument& doc, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // These two also mark the page bitmap stale.
@@ -20,8 +20,8 @@ void NotifyShapeClicked(const TDrawDocument& doc, UINT keyFlags, Point point);
 // The size in points as the host leaves it; kNone without a window.
 int NotifyNewPlainTextSize(const TDrawDocument& doc, int key, int size);
 
-// The values that the control keeps, kMsgRulerUnits and kMsgAllowWheel.
-int GetOwnerValue(const TDrawDocument& doc, DocumentMessage message, int withoutWindow);
+// The values that the control keeps, kMsgRulerUnits and kMsgAllowWheel; `fallback` from an owner that keeps none.
+int GetOwnerValue(const TDrawDocument& doc, DocumentMessage message, int fallback);
 void SetOwnerValue(const TDrawDocument& doc, DocumentMessage message, int value);
 
 } // namespace ovk

@@ -108,6 +108,8 @@ TEST_F(Environment, TheControlKeepsTheWheelAndTheRulerUnits)
     });
     EXPECT_EQ(Doc.GetEnvProp(EnvProp::RulerMeasurementUnits), ovkUnitsPica);
     Canvas.Destroy();
+    EXPECT_EQ(Doc.GetEnvProp(EnvProp::RulerMeasurementUnits), ovkUnitsPica);
+    Owner.On(kMsgRulerUnits, [](const Notification&) {});
     EXPECT_EQ(Doc.GetEnvProp(EnvProp::RulerMeasurementUnits), ovkUnitsMilimeter);
 }
 

@@ -59,17 +59,27 @@ int FakeOwner::Count(UINT message) const
     return static_cast<int>(std::ranges::count(Received, message, &Notification::Message));
 }
 
+LRESULT FakeOwner::OnOwnerMessage(DocumentMessage message, WPARAM wParam, LPARAM lParam)
+{
+    Receive({message, wParam, lParam});
+    return 0;
+}
+
 LRESULT FakeOwner::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!IsDocumentMessage(message) && !IsMouseMessage(message))
         return Window::HandleMessage(message, wParam, lParam);
-    const Notification notification{message, wParam, lParam};
+    Receive({message, wParam, lParam});
+    return 0;
+}
+
+void FakeOwner::Receive(const Notification& notification)
+{
     Received.push_back(notification);
-    if (const auto found = handlers_.find(message); found != handlers_.end()) {
+    if (const auto found = handlers_.find(notification.Message); found != handlers_.end()) {
         const Handler handler = found->second; // it may replace itself
         handler(notification);
     }
-    return 0;
 }
 
 DocumentInWindow::DocumentInWindow()

@@ -40,6 +40,8 @@ public:
     TControlBlock GetControlBlock() const override { return Block; }
     void SetControlBlock(const TControlBlock& block) override { Block = block; }
     std::shared_ptr<void> KeepAlive() override { return nullptr; }
+    // Without a window, as through it.
+    LRESULT OnOwnerMessage(DocumentMessage message, WPARAM wParam, LPARAM lParam) override;
 
     // All of the document's messages and all mouse messages.
     std::vector<Notification> Received;
@@ -48,6 +50,7 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Receive(const Notification& notification);
 
     std::map<UINT, Handler> handlers_;
 };

@@ -17,7 +17,7 @@ constexpr int kBestCompression = 9;
 void RequireWindow(const TDrawDocument& doc)
 {
     if (!doc.Canvas)
-        throw DocumentError("The control has no window.");
+        throw DocumentError(kNoWindowText);
 }
 
 void RequireSomethingToDraw(const TDrawDocument& doc, const TShapeList& shapes)

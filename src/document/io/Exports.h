@@ -7,6 +7,9 @@
 
 namespace ovk {
 
+// What a host is told when it asks for a picture of a control that has no window.
+inline constexpr char kNoWindowText[] = "The control has no window.";
+
 // The page's corner is the metafile's origin.
 EnhMetafile RenderMetafile(TDrawDocument& doc, TShapeList& shapes);
 

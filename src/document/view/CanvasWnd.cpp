@@ -62,7 +62,7 @@ LRESULT TCanvasWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DESTROY:
-        // In this order, so that typed text is kept without an event from a control that may be going away.
+        // In this order, so that typed text is kept and reported to the owner itself, not to a window going away.
         document_.DetachCanvas();
         AbandonEditing(document_);
         document_.PageBitmap.Free();

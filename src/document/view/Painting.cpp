@@ -159,14 +159,17 @@ void TDrawDocument::Scroll(Point origin, int scrollCode)
         Repaint(nullptr, {});
 }
 
-void TDrawDocument::DrawToHDC(HDC dc)
+bool TDrawDocument::DrawToHDC(HDC dc)
 {
+    if (!Canvas)
+        return false;
     const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
     if (dpi <= 0)
-        return;
+        return true;
     View.ForeignDevice = true;
     const ScopedValue resolution(View.DPI, dpi);
     PaintForeignDevice(*this, dc, ClientRectOf(Canvas));
+    return true;
 }
 
 } // namespace ovk

@@ -104,4 +104,13 @@ STDMETHODIMP OleControl::Save(IStorage* storage, BOOL sameAsLoad)
     });
 }
 
+// A storage here is the one that the container keeps the control in from now on, after it saved the control there. A
+// save into another storage without one was a copy, and what the container keeps is as old as before.
+STDMETHODIMP OleControl::SaveCompleted(IStorage* storage)
+{
+    if (storage)
+        dirty_ = false;
+    return S_OK;
+}
+
 } // namespace ovk

@@ -34,7 +34,7 @@ OleControl::OleControl(const ControlClass& description)
 // For containers that let go of the control without closing it.
 void OleControl::OnFinalRelease() noexcept
 {
-    eventsFrozen_ = true;
+    ++freezes_;
     InPlaceDeactivate();
 }
 
@@ -162,15 +162,19 @@ STDMETHODIMP OleControl::GetControlInfo(CONTROLINFO* info)
     return Answer(info, {sizeof(CONTROLINFO), nullptr, 0, 0});
 }
 
+// Containers nest their freezes, and each thaw undoes one of them.
 STDMETHODIMP OleControl::FreezeEvents(BOOL freeze)
 {
-    eventsFrozen_ = freeze > 0;
+    if (freeze > 0)
+        ++freezes_;
+    else if (freezes_ > 0)
+        --freezes_;
     return S_OK;
 }
 
 void OleControl::FireUnlessFrozen(MemberId id, std::vector<Variant> arguments)
 {
-    if (!eventsFrozen_)
+    if (!EventsFrozen())
         FireEvent(id, std::move(arguments));
 }
 

@@ -101,7 +101,7 @@ public:
     STDMETHODIMP InitNew(IStorage*) override { return InitNew(); }
     STDMETHODIMP Load(IStorage* storage) override;
     STDMETHODIMP Save(IStorage* storage, BOOL sameAsLoad) override;
-    STDMETHODIMP SaveCompleted(IStorage*) override { return S_OK; }
+    STDMETHODIMP SaveCompleted(IStorage* storage) override;
     STDMETHODIMP HandsOffStorage() override { return S_OK; }
 
 protected:
@@ -135,7 +135,7 @@ protected:
     // Keeps the control alive through a call in which the host might release it.
     ComPtr<IUnknown> SelfReference() { return static_cast<IOleObject*>(this); }
 
-    bool EventsFrozen() const { return eventsFrozen_; }
+    bool EventsFrozen() const { return freezes_ > 0; }
     void FireUnlessFrozen(MemberId id, std::vector<Variant> arguments = {});
 
     // Whether the container has properties to save. Hosts know it as the control's modified state.
@@ -187,7 +187,7 @@ private:
     const ControlClass& class_;
     StockValues stock_;
     bool dirty_ = false;
-    bool eventsFrozen_ = false;
+    int freezes_ = 0; // that the container has not yet thawed
 
     ComPtr<IOleClientSite> site_;
     ComPtr<IOleInPlaceSite> inPlaceSite_; // set while in-place active, as are the next two if the container has them
