@@ -67,6 +67,9 @@ public:
     TShapeIDList GetSelectionIDs() const;
 
 private:
+    // For what reaches the shapes: text that the user is typing joins them first.
+    TDrawDocument* Drawing() const;
+
     TDrawDocument* document_ = nullptr;
     IDispatch* control_ = nullptr;
     std::function<void()> markModified_;
