@@ -44,7 +44,7 @@ Handler Takes(Function function)
 }
 
 // For an operation on the shapes or the selection: text that the user is typing joins the drawing first.
-Handler OnShapes(Handler run)
+Handler OnDrawing(Handler run)
 {
     return [run = std::move(run)](Doc& doc, const TOpInput& input) {
         doc.FinishTyping();
@@ -55,7 +55,7 @@ Handler OnShapes(Handler run)
 // For one that answers from where the shapes are: connectors also lie where a paint would have taken them.
 Handler Reading(Handler run)
 {
-    return OnShapes([run = std::move(run)](Doc& doc, const TOpInput& input) {
+    return OnDrawing([run = std::move(run)](Doc& doc, const TOpInput& input) {
         CatchUpLinks(doc);
         return run(doc, input);
     });
@@ -91,7 +91,8 @@ Handler Guidelines(Function function)
 
 Handler Reorder(ovkZOrderCmd command)
 {
-    return OnShapes(Takes<TShapeIDList>([=](Doc& doc, const TShapeIDList& keys) { ChangeZOrder(doc, keys, command); }));
+    return OnDrawing(
+        Takes<TShapeIDList>([=](Doc& doc, const TShapeIDList& keys) { ChangeZOrder(doc, keys, command); }));
 }
 
 void OffsetGuideline(TPositionList& list, const TGuidelineArgs& args)
@@ -153,24 +154,24 @@ const Operation* FindOperation(Op code)
         {Op::IndexOfGuideline, Guidelines([](auto& list, auto& args) { return list.IndexOf(args.Position); })},
         {Op::GuidelineAt, Guidelines([](auto& list, auto& args) { return list.GetAt(args.Index); })},
 
-        {Op::AddShape, OnShapes(Takes<TShapeCreateArgs>(AddShape))},
-        {Op::Duplicate, OnShapes(Takes<int>(DuplicateShape))},
-        {Op::AddConnection, OnShapes(Takes<Keys>(LinkPair))},
-        {Op::DeleteSelection, OnShapes(Takes<>(&Doc::DeleteSelection))},
-        {Op::DeleteAllShapes, OnShapes(Takes<>(DeleteAllShapes))},
-        {Op::DeleteShapes, OnShapes(Takes<Keys>(DeleteShapes)), Canvas},
+        {Op::AddShape, OnDrawing(Takes<TShapeCreateArgs>(AddShape))},
+        {Op::Duplicate, OnDrawing(Takes<int>(DuplicateShape))},
+        {Op::AddConnection, OnDrawing(Takes<Keys>(LinkPair))},
+        {Op::DeleteSelection, OnDrawing(Takes<>(&Doc::DeleteSelection))},
+        {Op::DeleteAllShapes, OnDrawing(Takes<>(DeleteAllShapes))},
+        {Op::DeleteShapes, OnDrawing(Takes<Keys>(DeleteShapes)), Canvas},
 
-        {Op::ClearSelection, OnShapes(Takes<>([](Doc& doc) { SelectAllShapes(doc, false); }))},
-        {Op::SelectAll, OnShapes(Takes<>([](Doc& doc) { SelectAllShapes(doc, true); }))},
-        {Op::Select, OnShapes(Takes<Keys>(SelectOnly)), Canvas},
-        {Op::AddToSelection, OnShapes(Takes<Keys>(SelectShapes)), Canvas},
+        {Op::ClearSelection, OnDrawing(Takes<>([](Doc& doc) { SelectAllShapes(doc, false); }))},
+        {Op::SelectAll, OnDrawing(Takes<>([](Doc& doc) { SelectAllShapes(doc, true); }))},
+        {Op::Select, OnDrawing(Takes<Keys>(SelectOnly)), Canvas},
+        {Op::AddToSelection, OnDrawing(Takes<Keys>(SelectShapes)), Canvas},
 
         {Op::SendBackward, Reorder(ovkSendBackward), Canvas},
         {Op::BringForward, Reorder(ovkBringForward), Canvas},
         {Op::SendToBack, Reorder(ovkSendToBack), Canvas},
         {Op::BringToFront, Reorder(ovkBringToFront), Canvas},
-        {Op::Group, OnShapes(Takes<Keys>(GroupShapes)), Canvas},
-        {Op::Ungroup, OnShapes(Takes<Keys>(UngroupShapes)), Canvas},
+        {Op::Group, OnDrawing(Takes<Keys>(GroupShapes)), Canvas},
+        {Op::Ungroup, OnDrawing(Takes<Keys>(UngroupShapes)), Canvas},
 
         {Op::GetBoundingRect, Reading(Takes<Keys>(GetShapesRect))},
         {Op::GetVertex, Reading(Takes<TVertexRef>(GetVertexPoint))},
@@ -178,7 +179,7 @@ const Operation* FindOperation(Op code)
         {Op::GetConnections, Reading(Takes<int>(GetConnections))},
 
         {Op::FollowHyperlink, Takes<std::string>(FollowHyperlink)},
-        {Op::EditText, OnShapes(Takes<Keys>(&Doc::EditShapeText))},
+        {Op::EditText, OnDrawing(Takes<Keys>(&Doc::EditShapeText))},
     };
     const Operation* found = std::ranges::find(operations, code, &Operation::Code);
     return found != std::end(operations) ? found : nullptr;

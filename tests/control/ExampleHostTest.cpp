@@ -1,10 +1,10 @@
-#include "platform/GlobalMemory.h"
 #include "platform/Win32.h"
+#include "support/Container.h"
 #include "support/Programs.h"
+#include "support/Records.h"
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <functional>
 #include <future>
 #include <optional>
@@ -162,20 +162,9 @@ void EmptyTheClipboard()
 // Nothing when no shapes come within a few seconds.
 Bytes WaitForCopiedShapes()
 {
-    if (!WaitFor([] { return IsClipboardFormatAvailable(ShapesFormat()); }) || !OpenClipboard(nullptr))
+    if (!WaitFor([] { return IsClipboardFormatAvailable(ShapesFormat()); }))
         return {};
-    const LockedMemory block(GetClipboardData(ShapesFormat()));
-    const ByteView view = block.View();
-    Bytes bytes(view.begin(), view.end());
-    CloseClipboard();
-    return bytes;
-}
-
-bool Holds(const Bytes& bytes, std::string_view text)
-{
-    return !std::ranges::search(bytes, text, [](std::uint8_t byte, char character) {
-                return byte == static_cast<std::uint8_t>(character);
-            }).empty();
+    return ClipboardBytes(ShapesFormat());
 }
 
 // An error on the way would show a message box, which keeps the program from getting here or from ending.
@@ -221,8 +210,8 @@ TEST(ExampleHost, UndoesWhatEditTextDid)
     ExampleHostUser::Press({VK_DELETE});
     for (const WORD key : {'Z', 'Z', 'A', 'C'})
         ExampleHostUser::Press({VK_CONTROL, key});
-    EXPECT_TRUE(Holds(WaitForCopiedShapes(), "\x03"
-                                             "abc"))
+    EXPECT_TRUE(HoldsText(WaitForCopiedShapes(), "\x03"
+                                                 "abc"))
         << "the text is gone";
 
     user.Close();

@@ -1,10 +1,11 @@
 #include "platform/File.h"
 #include "platform/GlobalMemory.h"
 #include "support/Container.h"
+#include "support/ModalDialogs.h"
+#include "support/Records.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace ovk::test {
@@ -12,22 +13,9 @@ namespace {
 
 constexpr char kTyped[] = "onscreen";
 
-bool Holds(ByteView bytes, std::string_view text)
+Bytes CopiedShapes()
 {
-    return !std::ranges::search(bytes, text, [](std::uint8_t byte, char character) {
-                return byte == static_cast<std::uint8_t>(character);
-            }).empty();
-}
-
-Bytes ClipboardShapes()
-{
-    if (!OpenClipboard(nullptr))
-        return {};
-    const LockedMemory block(GetClipboardData(RegisterClipboardFormatA("OrvekDraw Data")));
-    const ByteView view = block.View();
-    Bytes bytes(view.begin(), view.end());
-    CloseClipboard();
-    return bytes;
+    return ClipboardBytes(RegisterClipboardFormatA("OrvekDraw Data"));
 }
 
 // The user chooses Draw > Text, clicks and types, and no Enter ends the text. The drawing starts unmodified.
@@ -91,20 +79,20 @@ TEST(EntryPoints, TakeTheTypedTextIntoTheDrawingFirst)
     Variant blob;
     const Case cases[] = {
         {"Write", call("Write", {"typed.ovd", 1}),
-         [](const TypingForm&) { EXPECT_TRUE(Holds(ReadFileBytes("typed.ovd"), kTyped)); }},
+         [](const TypingForm&) { EXPECT_TRUE(HoldsText(ReadFileBytes("typed.ovd"), kTyped)); }},
         {"WriteToBlob", [&](const TypingForm& user) { user.control.Call("WriteToBlob", ByRef(blob), 0); },
          [&](const TypingForm&) {
              const GlobalMemory block(reinterpret_cast<HGLOBAL>(blob.As<INT_PTR>()));
-             EXPECT_TRUE(Holds(LockedMemory(block).View(), kTyped));
+             EXPECT_TRUE(HoldsText(LockedMemory(block).View(), kTyped));
          }},
         {"Write as PNG", call("Write", {"typed.png", 4}), nothingMore},
         {"WritePartOfBitmap", call("WritePartOfBitmap", {"typed.bmp", 40, 40, 0, 0, 0, 0}), nothingMore},
         {"WriteImageMap", call("WriteImageMap", {"typed.html", "map", 40, 40, 0, 0, 0, 0}), nothingMore},
         {"PrintDocument", call("PrintDocument", {false}), nothingMore},
-        {"Copy", call("Copy"), [](const TypingForm&) { EXPECT_TRUE(Holds(ClipboardShapes(), kTyped)); }},
+        {"Copy", call("Copy"), [](const TypingForm&) { EXPECT_TRUE(HoldsText(CopiedShapes(), kTyped)); }},
         {"Cut", call("Cut"),
          [](const TypingForm& user) {
-             EXPECT_TRUE(Holds(ClipboardShapes(), kTyped));
+             EXPECT_TRUE(HoldsText(CopiedShapes(), kTyped));
              EXPECT_EQ(user.ShapeCount(), 0);
          }},
         {"Undo", call("Undo"),
@@ -114,6 +102,24 @@ TEST(EntryPoints, TakeTheTypedTextIntoTheDrawingFirst)
              EXPECT_EQ(user.Shapes().Get("Item", 1).Get("Text").Get("Plain"), kTyped);
          }},
         {"CanUndo", [](const TypingForm& user) { EXPECT_EQ(user.control.Call("CanUndo"), true); }, nothingMore},
+        // Typed while recording was on.
+        {"RecordUndo", [](const TypingForm& user) { user.control.Set("RecordUndo", false); },
+         [](const TypingForm& user) { EXPECT_EQ(user.control.Call("CanUndo"), true); }},
+        // The text is selected once it has joined the drawing, and the dialogs are for the selection.
+        {"EditTextDlg",
+         [](const TypingForm& user) {
+             std::string shown;
+             const DialogUser cancel([&](HWND dialog) { shown = WindowTextOf(GetDlgItem(dialog, 502)); });
+             user.control.Call("EditTextDlg");
+             EXPECT_EQ(shown, kTyped);
+         },
+         nothingMore},
+        {"LineDlg",
+         [](const TypingForm& user) {
+             const DialogUser cancel([](HWND) {});
+             user.control.Call("LineDlg");
+         },
+         nothingMore},
         {"Shapes.Count", [](const TypingForm& user) { EXPECT_EQ(user.ShapeCount(), 1); }, nothingMore},
         {"Shapes.Item",
          [](const TypingForm& user) { EXPECT_EQ(user.Shapes().Get("Item", 1).Get("Text").Get("Plain"), kTyped); },
