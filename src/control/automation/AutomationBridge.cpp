@@ -96,6 +96,7 @@ void TAutomationBridge::ChangeSettings(const std::function<void()>& change)
 
 void TAutomationBridge::WindowOp(Op code, const TOpInput& input)
 {
+    const ComPtr<IDispatch> alive = GetControl();
     if (document_)
         document_->WindowOp(code, input);
 }
