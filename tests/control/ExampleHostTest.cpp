@@ -210,9 +210,9 @@ TEST(ExampleHost, UndoesWhatEditTextDid)
     ExampleHostUser::Press({VK_DELETE});
     for (const WORD key : {'Z', 'Z', 'A', 'C'})
         ExampleHostUser::Press({VK_CONTROL, key});
-    EXPECT_TRUE(HoldsText(WaitForCopiedShapes(), "\x03"
-                                                 "abc"))
-        << "the text is gone";
+    // A record holds a text after its length: this is the text as typed, before the edit.
+    const std::string typed = std::string(1, '\x03') + "abc";
+    EXPECT_TRUE(HoldsText(WaitForCopiedShapes(), typed)) << "the text is gone, or keeps its edit";
 
     user.Close();
     Answer(ExampleHostUser::Dialog("ORVEK Draw"), IDNO);

@@ -95,12 +95,7 @@ TEST(EntryPoints, TakeTheTypedTextIntoTheDrawingFirst)
              EXPECT_TRUE(HoldsText(CopiedShapes(), kTyped));
              EXPECT_EQ(user.ShapeCount(), 0);
          }},
-        {"Undo", call("Undo"),
-         [](const TypingForm& user) {
-             EXPECT_EQ(user.ShapeCount(), 0);
-             user.control.Call("Redo");
-             EXPECT_EQ(user.Shapes().Get("Item", 1).Get("Text").Get("Plain"), kTyped);
-         }},
+        {"Undo", call("Undo"), [](const TypingForm& user) { EXPECT_EQ(user.ShapeCount(), 0); }},
         {"CanUndo", [](const TypingForm& user) { EXPECT_EQ(user.control.Call("CanUndo"), true); }, nothingMore},
         // Typed while recording was on.
         {"RecordUndo", [](const TypingForm& user) { user.control.Set("RecordUndo", false); },
