@@ -81,9 +81,16 @@ std::optional<Object> Drawing::SelectedShape() const
     return Selection().Call("Item", {1});
 }
 
+// The control's own editor of plain text records the change, so that Undo takes it back. Rich text has no such
+// editor, and its change cannot be undone.
 void Drawing::EditText() const
 {
-    if (const std::optional<Object> shape = SelectedShape())
+    const std::optional<Object> shape = SelectedShape();
+    if (!shape)
+        return;
+    if (shape->Get("Type").Number() == ovkPlainText)
+        Control.Call("EditTextDlg");
+    else
         (*shape)["Text"].Call("Edit");
 }
 

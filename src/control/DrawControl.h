@@ -88,6 +88,10 @@ private:
     void SetRulerUnits(int units);
 
     // Methods.cpp
+    // For a method that reads, stores or changes the drawing or its history, or a property whose new value changes
+    // the history: text that the user is typing joins the drawing first.
+    static DispatchMember OnDrawing(DispatchMember member);
+    static DispatchMembers OnDrawing(DispatchMembers members);
     static DispatchMembers EditingMethods();
     static DispatchMembers FileMethods();
     static DispatchMembers DrawingMethods();

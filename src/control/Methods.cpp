@@ -112,9 +112,26 @@ void DrawRectangleToHDC(Control& control, THostHandle handle, long x1, long y1, 
 
 } // namespace
 
+DispatchMember CORVEKDrawCtrl::OnDrawing(DispatchMember member)
+{
+    DispatchHandler& handler = member.IsMethod ? member.Call : member.Put;
+    handler = [run = std::move(handler)](DispatchObject& object, DispatchArguments& arguments) {
+        static_cast<Control&>(object).document_.FinishTyping();
+        return run(object, arguments);
+    };
+    return member;
+}
+
+DispatchMembers CORVEKDrawCtrl::OnDrawing(DispatchMembers members)
+{
+    for (DispatchMember& member : members)
+        member = OnDrawing(std::move(member));
+    return members;
+}
+
 DispatchMembers CORVEKDrawCtrl::EditingMethods()
 {
-    return {
+    return OnDrawing({
         Method(Id::Undo, "Undo", [](Control& control) { control.document_.Undo(); }),
         Method(Id::Redo, "Redo", [](Control& control) { control.document_.Redo(); }),
         Method(Id::CanUndo, "CanUndo", [](Control& control) { return control.document_.History.CanUndo(); }),
@@ -129,7 +146,7 @@ DispatchMembers CORVEKDrawCtrl::EditingMethods()
         Method(
             Id::LinkShapes, "LinkShapes",
             [](Control& control, long first, long second) { return control.document_.LinkShapes(first, second) > 0; }),
-    };
+    });
 }
 
 DispatchMembers CORVEKDrawCtrl::FileMethods()
@@ -141,28 +158,29 @@ DispatchMembers CORVEKDrawCtrl::FileMethods()
                [](Control& control, Text path) {
                    return control.CheckFileResult(control.document_.LoadDocument(path), Reading);
                }),
-        Method(Id::Write, "Write",
-               [](Control& control, Text path, FileType type) {
-                   return Require(control, type >= FileType::Ovd && type <= FileType::Png) &&
-                          control.CheckFileResult(control.document_.SaveAs(path, type), Writing);
-               }),
+        OnDrawing(Method(Id::Write, "Write",
+                         [](Control& control, Text path, FileType type) {
+                             return Require(control, type >= FileType::Ovd && type <= FileType::Png) &&
+                                    control.CheckFileResult(control.document_.SaveAs(path, type), Writing);
+                         })),
         Method(Id::ReadFromBlob, "ReadFromBlob", ReadFromBlob),
-        Method(Id::WriteToBlob, "WriteToBlob", WriteToBlob),
-        Method(Id::WritePartOfBitmap, "WritePartOfBitmap",
-               [](Control& control, Text path, long width, long height, long x1, long y1, long x2, long y2) {
-                   const Rect area(x1, y1, x2, y2);
-                   return Require(control, IsValidExport(control.document_, path, {width, height}, area)) &&
-                          control.CheckFileResult(control.document_.WritePartOfBitmap(path, {width, height}, area),
-                                                  Writing);
-               }),
-        Method(Id::WriteImageMap, "WriteImageMap",
-               [](Control& control, Text path, Text name, long width, long height, long x1, long y1, long x2, long y2) {
-                   const Rect area(x1, y1, x2, y2);
-                   return Require(control,
-                                  !name.empty() && IsValidExport(control.document_, path, {width, height}, area)) &&
-                          control.CheckFileResult(control.document_.WriteImageMap(path, name, {width, height}, area),
-                                                  Writing);
-               }),
+        OnDrawing(Method(Id::WriteToBlob, "WriteToBlob", WriteToBlob)),
+        OnDrawing(Method(Id::WritePartOfBitmap, "WritePartOfBitmap",
+                         [](Control& control, Text path, long width, long height, long x1, long y1, long x2, long y2) {
+                             const Rect area(x1, y1, x2, y2);
+                             return Require(control, IsValidExport(control.document_, path, {width, height}, area)) &&
+                                    control.CheckFileResult(
+                                        control.document_.WritePartOfBitmap(path, {width, height}, area), Writing);
+                         })),
+        OnDrawing(Method(
+            Id::WriteImageMap, "WriteImageMap",
+            [](Control& control, Text path, Text name, long width, long height, long x1, long y1, long x2, long y2) {
+                const Rect area(x1, y1, x2, y2);
+                return Require(control,
+                               !name.empty() && IsValidExport(control.document_, path, {width, height}, area)) &&
+                       control.CheckFileResult(control.document_.WriteImageMap(path, name, {width, height}, area),
+                                               Writing);
+            })),
         Method(Id::ReadDialogBoxLabels, "ReadDialogBoxLabels",
                [](Control& control, Text path, bool showErrors) {
                    return control.CheckFileResult(control.document_.ReadDialogBoxLabels(path, showErrors), Reading);
@@ -203,10 +221,10 @@ DispatchMembers CORVEKDrawCtrl::DrawingMethods()
 DispatchMembers CORVEKDrawCtrl::DialogMethods()
 {
     const auto launcher = [](Id id, const char* name, void (TDrawDocument::*launch)()) {
-        return Method(id, name, [launch](Control& control) {
+        return OnDrawing(Method(id, name, [launch](Control& control) {
             const ModalScope modal(control);
             (control.document_.*launch)();
-        });
+        }));
     };
     return {
         launcher(Id::TextureDlg, "TextureDlg", &TDrawDocument::TextureDialog),
@@ -217,15 +235,16 @@ DispatchMembers CORVEKDrawCtrl::DialogMethods()
         launcher(Id::LensDlg, "LensDlg", &TDrawDocument::LensDialog),
         launcher(Id::ShadowDlg, "ShadowDlg", &TDrawDocument::ShadowDialog),
         launcher(Id::FontDlg, "FontDlg", &TDrawDocument::FontDialog),
-        Method(Id::EditTextDlg, "EditTextDlg",
-               [](Control& control) {
-                   if (const TShape* first = control.document_.Selection.At(1); !first || !first->KeepsPlainText())
-                       return;
-                   const ModalScope modal(control);
-                   control.document_.EditTextDialog();
-               }),
-        Method(Id::EditTextBox, "EditTextBox", &Control::EditTextBox),
-        Method(Id::PrintDocument, "PrintDocument", &Control::PrintDocument),
+        OnDrawing(Method(Id::EditTextDlg, "EditTextDlg",
+                         [](Control& control) {
+                             const TShape* first = control.document_.Selection.At(1);
+                             if (!first || !first->KeepsPlainText())
+                                 return;
+                             const ModalScope modal(control);
+                             control.document_.EditTextDialog();
+                         })),
+        OnDrawing(Method(Id::EditTextBox, "EditTextBox", &Control::EditTextBox)),
+        OnDrawing(Method(Id::PrintDocument, "PrintDocument", &Control::PrintDocument)),
         Method(Id::PageSetupDialog, "PageSetupDlg",
                [](Control& control) {
                    const ModalScope modal(control);

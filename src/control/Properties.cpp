@@ -169,7 +169,7 @@ DispatchMembers CORVEKDrawCtrl::DocumentProperties()
                      control.document_.View.PaintingEnabled = enabled;
                      control.SetModifiedFlag(true);
                  }),
-        Setting(Id::RecordUndo, "RecordUndo", &TCommandHistory::Recording),
+        OnDrawing(Setting(Id::RecordUndo, "RecordUndo", &TCommandHistory::Recording)),
 
         Setting(Id::ShowGrid, "ShowGrid", &TAppearance::ShowGrid, Then::Repaint),
         Setting(Id::ShowGuidelines, "ShowGuidelines", &TAppearance::ShowGuidelines, Then::Repaint),
@@ -198,12 +198,12 @@ DispatchMembers CORVEKDrawCtrl::DocumentProperties()
                      control.document_.RepaintSelection();
                      control.SetModifiedFlag(true);
                  }),
-        Property(
+        OnDrawing(Property(
             Id::UndoSize, "UndoSize", [](Control& control) { return control.document_.History.GetLimit(); },
             [](Control& control, long limit) {
                 control.document_.History.SetLimit(limit);
                 control.SetModifiedFlag(true);
-            }),
+            })),
 
         // The rest do not mark the control as modified.
         Property(Id::ShowConnectors, "ShowConnectors", Getter(&TAppearance::ShowConnectors),

@@ -87,6 +87,9 @@ public:
 
     // Modes and keys
     ovkEditMode GetEditMode() const override { return Editing.Mode; }
+    // Text typed in place joins the drawing as Enter would have it: selected, as one step to undo, and with the
+    // host told. Whatever reads, stores or changes the drawing or its history for a host calls this first.
+    void FinishTyping();
     // These three finish typed text, drop any other unfinished shape and release the mouse.
     void SetEditMode(ovkEditMode mode);
     void SetCreationType(ovkShapeType type);

@@ -43,13 +43,22 @@ Handler Takes(Function function)
     };
 }
 
-// For an operation that answers from where the shapes are: connectors lie where a paint would have taken them.
-Handler Reading(Handler run)
+// For an operation on the shapes or the selection: text that the user is typing joins the drawing first.
+Handler OnDrawing(Handler run)
 {
     return [run = std::move(run)](Doc& doc, const TOpInput& input) {
-        CatchUpLinks(doc);
+        doc.FinishTyping();
         return run(doc, input);
     };
+}
+
+// For one that answers from where the shapes are: connectors also lie where a paint would have taken them.
+Handler Reading(Handler run)
+{
+    return OnDrawing([run = std::move(run)](Doc& doc, const TOpInput& input) {
+        CatchUpLinks(doc);
+        return run(doc, input);
+    });
 }
 
 // The paper counts as the user's own even when the size is refused.
@@ -82,7 +91,8 @@ Handler Guidelines(Function function)
 
 Handler Reorder(ovkZOrderCmd command)
 {
-    return Takes<TShapeIDList>([=](Doc& doc, const TShapeIDList& keys) { ChangeZOrder(doc, keys, command); });
+    return OnDrawing(
+        Takes<TShapeIDList>([=](Doc& doc, const TShapeIDList& keys) { ChangeZOrder(doc, keys, command); }));
 }
 
 void OffsetGuideline(TPositionList& list, const TGuidelineArgs& args)
@@ -144,24 +154,24 @@ const Operation* FindOperation(Op code)
         {Op::IndexOfGuideline, Guidelines([](auto& list, auto& args) { return list.IndexOf(args.Position); })},
         {Op::GuidelineAt, Guidelines([](auto& list, auto& args) { return list.GetAt(args.Index); })},
 
-        {Op::AddShape, Takes<TShapeCreateArgs>(AddShape)},
-        {Op::Duplicate, Takes<int>(DuplicateShape)},
-        {Op::AddConnection, Takes<Keys>(LinkPair)},
-        {Op::DeleteSelection, Takes<>(&Doc::DeleteSelection)},
-        {Op::DeleteAllShapes, Takes<>(DeleteAllShapes)},
-        {Op::DeleteShapes, Takes<Keys>(DeleteShapes), Canvas},
+        {Op::AddShape, OnDrawing(Takes<TShapeCreateArgs>(AddShape))},
+        {Op::Duplicate, OnDrawing(Takes<int>(DuplicateShape))},
+        {Op::AddConnection, OnDrawing(Takes<Keys>(LinkPair))},
+        {Op::DeleteSelection, OnDrawing(Takes<>(&Doc::DeleteSelection))},
+        {Op::DeleteAllShapes, OnDrawing(Takes<>(DeleteAllShapes))},
+        {Op::DeleteShapes, OnDrawing(Takes<Keys>(DeleteShapes)), Canvas},
 
-        {Op::ClearSelection, Takes<>([](Doc& doc) { SelectAllShapes(doc, false); })},
-        {Op::SelectAll, Takes<>([](Doc& doc) { SelectAllShapes(doc, true); })},
-        {Op::Select, Takes<Keys>(SelectOnly), Canvas},
-        {Op::AddToSelection, Takes<Keys>(SelectShapes), Canvas},
+        {Op::ClearSelection, OnDrawing(Takes<>([](Doc& doc) { SelectAllShapes(doc, false); }))},
+        {Op::SelectAll, OnDrawing(Takes<>([](Doc& doc) { SelectAllShapes(doc, true); }))},
+        {Op::Select, OnDrawing(Takes<Keys>(SelectOnly)), Canvas},
+        {Op::AddToSelection, OnDrawing(Takes<Keys>(SelectShapes)), Canvas},
 
         {Op::SendBackward, Reorder(ovkSendBackward), Canvas},
         {Op::BringForward, Reorder(ovkBringForward), Canvas},
         {Op::SendToBack, Reorder(ovkSendToBack), Canvas},
         {Op::BringToFront, Reorder(ovkBringToFront), Canvas},
-        {Op::Group, Takes<Keys>(GroupShapes), Canvas},
-        {Op::Ungroup, Takes<Keys>(UngroupShapes), Canvas},
+        {Op::Group, OnDrawing(Takes<Keys>(GroupShapes)), Canvas},
+        {Op::Ungroup, OnDrawing(Takes<Keys>(UngroupShapes)), Canvas},
 
         {Op::GetBoundingRect, Reading(Takes<Keys>(GetShapesRect))},
         {Op::GetVertex, Reading(Takes<TVertexRef>(GetVertexPoint))},
@@ -169,7 +179,7 @@ const Operation* FindOperation(Op code)
         {Op::GetConnections, Reading(Takes<int>(GetConnections))},
 
         {Op::FollowHyperlink, Takes<std::string>(FollowHyperlink)},
-        {Op::EditText, Takes<Keys>(&Doc::EditShapeText)},
+        {Op::EditText, OnDrawing(Takes<Keys>(&Doc::EditShapeText))},
     };
     const Operation* found = std::ranges::find(operations, code, &Operation::Code);
     return found != std::end(operations) ? found : nullptr;

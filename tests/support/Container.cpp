@@ -2,6 +2,7 @@
 
 #include "Guids.h"
 #include "control/ChildWindows.h"
+#include "platform/GlobalMemory.h"
 #include "support/Programs.h"
 
 namespace ovk::test {
@@ -152,6 +153,17 @@ void PumpMessages()
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+}
+
+Bytes ClipboardBytes(UINT format)
+{
+    if (!OpenClipboard(nullptr))
+        return {};
+    const LockedMemory block(GetClipboardData(format));
+    const ByteView view = block.View();
+    Bytes bytes(view.begin(), view.end());
+    CloseClipboard();
+    return bytes;
 }
 
 } // namespace ovk::test

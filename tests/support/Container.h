@@ -6,6 +6,7 @@
 //     form.Control.Set("Zoom", 200);
 //     EXPECT_EQ(form.Events->Take(), Strings{"Modified()"});
 
+#include "platform/Bytes.h"
 #include "platform/Window.h"
 #include "support/Client.h"
 #include "support/EventSink.h"
@@ -66,5 +67,8 @@ HRESULT CallModuleExport(const char* name);
 
 // Dispatches what is in the thread's queue, paint messages included.
 void PumpMessages();
+
+// What the clipboard holds in the format; nothing when it holds none or another program has it open.
+Bytes ClipboardBytes(UINT format);
 
 } // namespace ovk::test

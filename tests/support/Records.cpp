@@ -7,6 +7,13 @@
 
 namespace ovk::test {
 
+bool HoldsText(ByteView bytes, std::string_view text)
+{
+    return !std::ranges::search(bytes, text, [](std::uint8_t byte, char character) {
+                return byte == static_cast<std::uint8_t>(character);
+            }).empty();
+}
+
 ByteWriter& ByteWriter::Byte(int value)
 {
     bytes_.push_back(static_cast<std::uint8_t>(value));

@@ -27,6 +27,9 @@ private:
 
 Bytes EmptyPictureRecord();
 
+// Whether the bytes hold the text anywhere, as a record holds a string.
+bool HoldsText(ByteView bytes, std::string_view text);
+
 // Starts as the record of a new rectangle from (10, 20) to (310, 220), with the key as its ID and z position.
 // Fields go by the names of the shape's members, slots as "Slot7"; a name that the version lacks throws.
 class ShapeRecord {

@@ -71,7 +71,9 @@ HWND TAutomationBridge::GetCanvas() const
 
 int TAutomationBridge::GetEnvProp(EnvProp code) const
 {
-    return document_ ? document_->GetEnvProp(code).value_or(0) : 0;
+    // Of the environment, only the count of shapes tells of the drawing.
+    const TDrawDocument* const document = code == EnvProp::ShapeCount ? Drawing() : document_;
+    return document ? document->GetEnvProp(code).value_or(0) : 0;
 }
 
 void TAutomationBridge::SetEnvProp(EnvProp code, int value)
@@ -94,25 +96,27 @@ void TAutomationBridge::ChangeSettings(const std::function<void()>& change)
 
 void TAutomationBridge::WindowOp(Op code, const TOpInput& input)
 {
+    const ComPtr<IDispatch> alive = GetControl();
     if (document_)
         document_->WindowOp(code, input);
 }
 
 std::optional<TPropertyValue> TAutomationBridge::GetShapeProp(const TShapeIDList& keys, Prop code, int argument) const
 {
-    return document_ ? document_->GetShapeProp(keys, code, argument) : std::nullopt;
+    TDrawDocument* const document = Drawing();
+    return document ? document->GetShapeProp(keys, code, argument) : std::nullopt;
 }
 
 void TAutomationBridge::SetShapeProp(const TShapeIDList& keys, Prop code, const TPropertyValue& value)
 {
-    if (document_)
-        document_->SetShapeProp(keys, code, value);
+    if (TDrawDocument* const document = Drawing())
+        document->SetShapeProp(keys, code, value);
 }
 
 void TAutomationBridge::SetShapePropBatch(const TShapeIDList& keys, Prop code, const TPropertyValue& value)
 {
-    if (document_)
-        document_->SetShapePropBatch(keys, code, value);
+    if (TDrawDocument* const document = Drawing())
+        document->SetShapePropBatch(keys, code, value);
 }
 
 void TAutomationBridge::Repaint()
@@ -144,18 +148,21 @@ int TAutomationBridge::UserToTwips(int value) const
 
 int TAutomationBridge::ShapeIDAt(int position) const
 {
-    const TShape* shape = document_ ? document_->Shapes.At(position) : nullptr;
+    const TDrawDocument* const document = Drawing();
+    const TShape* shape = document ? document->Shapes.At(position) : nullptr;
     return shape ? shape->Key : kNone;
 }
 
 int TAutomationBridge::ShapeIDFromName(const std::string& name) const
 {
-    return document_ && !name.empty() ? ShapeIDAt(document_->Shapes.IndexByName(name)) : kNone;
+    const TDrawDocument* const document = Drawing();
+    return document && !name.empty() ? ShapeIDAt(document->Shapes.IndexByName(name)) : kNone;
 }
 
 bool TAutomationBridge::ShapeExists(int key) const
 {
-    return document_ && document_->Shapes.FindByKey(key);
+    const TDrawDocument* const document = Drawing();
+    return document && document->Shapes.FindByKey(key);
 }
 
 std::optional<int> TAutomationBridge::GetDrawing() const
@@ -170,12 +177,23 @@ std::optional<std::uint64_t> TAutomationBridge::GetShapesRevision() const
 
 TShapeIDList TAutomationBridge::GetShapeIDs() const
 {
-    return document_ ? document_->Shapes.GetKeyList() : TShapeIDList();
+    const TDrawDocument* const document = Drawing();
+    return document ? document->Shapes.GetKeyList() : TShapeIDList();
 }
 
 TShapeIDList TAutomationBridge::GetSelectionIDs() const
 {
     return document_ ? document_->Selection.GetKeyList() : TShapeIDList();
+}
+
+// The host hears of the new shape, and may close the control meanwhile.
+TDrawDocument* TAutomationBridge::Drawing() const
+{
+    if (document_) {
+        const ComPtr<IDispatch> alive = GetControl();
+        document_->FinishTyping();
+    }
+    return document_;
 }
 
 } // namespace ovk

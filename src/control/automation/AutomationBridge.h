@@ -33,11 +33,14 @@ public:
     // control's persisted properties keep.
     void ChangeSettings(const std::function<void()>& change);
 
+    // The control outlives the operation: one on the shapes first finishes typed text, and the host, told of the new
+    // shape, may close the control.
     void WindowOp(Op code, const TOpInput& input = 0);
     // For the operations that answer something.
     template <class Result>
     Result WindowOp(Op code, const TOpInput& input, const Result& withoutDocument)
     {
+        const ComPtr<IDispatch> alive = GetControl();
         return document_ ? std::get<Result>(document_->WindowOp(code, input)) : withoutDocument;
     }
 
@@ -67,6 +70,9 @@ public:
     TShapeIDList GetSelectionIDs() const;
 
 private:
+    // For what reaches the shapes: text that the user is typing joins them first.
+    TDrawDocument* Drawing() const;
+
     TDrawDocument* document_ = nullptr;
     IDispatch* control_ = nullptr;
     std::function<void()> markModified_;

@@ -120,7 +120,7 @@ bool IsKeyTaken(const TDrawDocument& doc, int key)
 void PressToCreate(TDrawDocument& doc, Point point)
 {
     if (IsTyping(doc)) {
-        FinishTyping(doc);
+        doc.FinishTyping();
         return;
     }
     {

@@ -37,7 +37,7 @@ void CancelDrag(TDrawDocument& doc)
 
 void AbandonEditing(TDrawDocument& doc)
 {
-    FinishTyping(doc);
+    doc.FinishTyping();
     if (doc.Editing.NewShape)
         DropNewShape(doc);
     CancelDrag(doc);
@@ -58,7 +58,7 @@ void ReleaseMouse(const TDrawDocument& doc)
 
 void TDrawDocument::SetEditMode(ovkEditMode mode)
 {
-    FinishTyping(*this);
+    FinishTyping();
     ChangeTool(*this, Editing.Mode, mode);
 }
 

@@ -26,7 +26,7 @@ void TDrawDocument::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void TDrawDocument::OnChar(UINT character)
 {
     if (character == '\r')
-        FinishTyping(*this);
+        FinishTyping();
     else if (IsTyping(*this))
         TypeIntoText(*this, WM_CHAR, character, 1);
 }

@@ -51,16 +51,22 @@ void BeginTyping(TDrawDocument& doc)
 void TypeIntoText(TDrawDocument& doc, UINT message, WPARAM wParam, LPARAM lParam)
 {
     SendMessageA(doc.TypingEdit, message, wParam, lParam);
-    if (IsTyping(doc))
-        ShowTypedText(doc);
-}
-
-void FinishTyping(TDrawDocument& doc)
-{
     if (!IsTyping(doc))
         return;
-    doc.Editing.NewShape->GetTextBounds();
-    FinishCreation(doc);
+    const bool wasEmpty = doc.Editing.NewShape->PlainText.empty();
+    ShowTypedText(doc);
+    // The text is the drawing's from its first character, though it joins the shapes only when typing ends. Last,
+    // for the host's handler may end the typing.
+    if (wasEmpty && !doc.Editing.NewShape->PlainText.empty())
+        NotifyModified(doc);
+}
+
+void TDrawDocument::FinishTyping()
+{
+    if (!IsTyping(*this))
+        return;
+    Editing.NewShape->GetTextBounds();
+    FinishCreation(*this);
 }
 
 void DrawTextCaret(const TDrawDocument& doc, HDC dc)

@@ -10,10 +10,9 @@ bool IsTyping(const TDrawDocument& doc);
 
 // For the shape just begun: asks the host for its font size and shows the caret.
 void BeginTyping(TDrawDocument& doc);
-// Hands a WM_KEYDOWN or WM_CHAR to the edit control and shows the outcome.
+// Hands a WM_KEYDOWN or WM_CHAR to the edit control and shows the outcome. The first character marks the drawing
+// modified.
 void TypeIntoText(TDrawDocument& doc, UINT message, WPARAM wParam, LPARAM lParam);
-// Adds the text to the document unless it is empty. Does nothing while nothing is being typed.
-void FinishTyping(TDrawDocument& doc);
 
 // The caret or the selected span; drawing it again removes it.
 void DrawTextCaret(const TDrawDocument& doc, HDC dc);
