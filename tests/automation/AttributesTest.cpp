@@ -177,6 +177,17 @@ TEST_F(Attributes, ARectangleGrowsUntilItsTextFits)
     EXPECT_EQ(box.Get("Text").Call("GetOverFlow"), false);
 }
 
+// Each conversion once cost the square of the text's length, and a text of this length all the process's memory.
+TEST_F(Attributes, ALongTextIsSetReadAndPaintedWhole)
+{
+    const Client box = AddBox();
+    const std::string plain(65536, 'a');
+    box.Get("Text").Set("Plain", plain);
+    EXPECT_EQ(Follow(box, "Text.Plain"), plain);
+    LetPaint(Form.Canvas());
+    EXPECT_EQ(Follow(box, "Text.Plain").Text().size(), plain.size());
+}
+
 TEST_F(Attributes, AHyperlinkIsAddedAndDeletedButKeepsItsAddress)
 {
     const Client shape = AddBox();
