@@ -5,13 +5,14 @@
 namespace ovk {
 namespace {
 
-void Follow(TComHyperlink& link)
+// True when the shell opened the link, false also when the link's target was refused.
+bool Follow(TComHyperlink& link)
 {
     if (!link.Require(link.GetFlag(Prop::IsHyperlink), AutomationError::NotAHyperlink))
-        return;
+        return false;
     const std::string address = link.GetText(Prop::HyperlinkAddress);
-    if (!address.empty())
-        link.Bridge().WindowOp(Op::FollowHyperlink, address + ' ' + link.GetText(Prop::HyperlinkExtraInfo));
+    return !address.empty() &&
+           link.Bridge().WindowOp(Op::FollowHyperlink, address + ' ' + link.GetText(Prop::HyperlinkExtraInfo), 0) != 0;
 }
 
 // The address stays in the shape.
