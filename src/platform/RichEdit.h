@@ -4,6 +4,8 @@
 
 #include <richedit.h>
 
+#include <string_view>
+
 namespace ovk {
 
 // Makes the "RICHEDIT" window class available; needed before a dialog that holds one is created.
@@ -17,7 +19,11 @@ OwnedWindow CreateHiddenRichEdit(HWND parent, const Rect& bounds, int id = 0);
 // be a line of its own.
 OwnedWindow CreateConvertingRichEdit(HWND parent, int id = 0);
 
-// Replace and fetch the whole content. The format is SF_TEXT or SF_RTF.
+// Whether the control can take the rich text. One whose groups nest deeper than it can follow ends the process.
+bool IsReadableRTF(std::string_view rtf);
+
+// Replace and fetch the whole content. The format is SF_TEXT or SF_RTF; a rich text that is not readable leaves the
+// control empty.
 void StreamTextIn(HWND control, const std::string& text, UINT format);
 std::string StreamTextOut(HWND control, UINT format);
 

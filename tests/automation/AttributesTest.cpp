@@ -229,6 +229,39 @@ TEST_F(Attributes, ALongTextIsSetReadAndPaintedWhole)
     EXPECT_EQ(Follow(box, "Text.Plain").Text().size(), plain.size());
 }
 
+// A rich text nested deeper than the rich edit can follow once ended the process at the first paint.
+TEST_F(Attributes, ATextNestedTooDeeplyIsRefusedOrKeptButNotShown)
+{
+    const auto nested = [](int depth) {
+        return "{\\rtf1" + std::string(depth, '{') + "deep" + std::string(depth, '}') + "}";
+    };
+    const Client box = AddBox();
+    const Client text = box.Get("Text");
+    text.Set("Plain", "kept");
+    EXPECT_RAISES(text.Set("RTFText", nested(2000)), 30003);
+    EXPECT_EQ(text.Get("Plain"), "kept");
+    EXPECT_RAISES(Shapes.Call("AddTextBox", nested(50), 0, 0, 1000, 1000), 30003);
+    EXPECT_EQ(Shapes.Get("Count"), 1);
+
+    // A file that holds such a text, made from one that holds a text of the same length.
+    const std::string deep = nested(2000);
+    const std::string shallow = "{\\rtf1 " + std::string(deep.size() - 8, 'x') + "}";
+    const Client other = AddBox();
+    other.Get("Text").Set("RTFText", shallow);
+    Form.Control.Call("Write", "shallow.ovd", 1);
+    std::string file(AsText(ReadFileBytes("shallow.ovd")));
+    file.replace(file.find(shallow), shallow.size(), deep);
+    WriteFileBytes("deep.ovd", AsBytes(file));
+
+    EXPECT_EQ(Form.Control.Call("Read", "deep.ovd"), true);
+    LetPaint(Form.Canvas());
+    EXPECT_EQ(Follow(Shapes.Call("Item", 1), "Text.Plain"), "kept");
+    EXPECT_EQ(Follow(Shapes.Call("Item", 2), "Text.Plain"), "") << "The text is shown nowhere";
+    EXPECT_TRUE(Follow(Shapes.Call("Item", 2), "Text.RTFText") == deep);
+    Form.Control.Call("Write", "again.ovd", 1);
+    EXPECT_NE(AsText(ReadFileBytes("again.ovd")).find(deep), std::string_view::npos) << "The text is saved as it was";
+}
+
 TEST_F(Attributes, AHyperlinkIsAddedAndDeletedButKeepsItsAddress)
 {
     const Client shape = AddBox();
