@@ -272,6 +272,14 @@ TEST_F(Attributes, AHyperlinkIsAddedAndDeletedButKeepsItsAddress)
     link.Set("JustHyperlink", true);
     EXPECT_EQ(Follow(shape, "Hyperlink.JustHyperlink"), true);
 
+    // With best fit, a fullwidth backslash became a backslash and a fullwidth colon a colon.
+    EXPECT_RAISES(link.Set("Address", WideText(L"C:\\dir\uFF3Cx.htm")), 30003);
+    EXPECT_RAISES(link.Set("ExtraInfo", WideText(L"\uFF1A")), 30003);
+    EXPECT_RAISES(Form.Control.Set("HyperlinkBase", WideText(L"http\uFF1A//")), 30003);
+    EXPECT_EQ(link.Get("Address"), "a.htm");
+    EXPECT_EQ(link.Get("ExtraInfo"), "");
+    EXPECT_EQ(Form.Control.Get("HyperlinkBase"), "");
+
     link.Call("Delete");
     EXPECT_TRUE(shape.Get("Hyperlink").IsNothing());
     EXPECT_EQ(link.Get("Address"), "a.htm");

@@ -22,11 +22,20 @@ void Delete(TComHyperlink& link)
         link.SetShapeProp(Prop::IsHyperlink, false);
 }
 
+// What a link opens must not become another text on the way (ToAnsiExactly).
+DispatchMember LinkTextAttribute(MemberId id, MemberNames names, Prop code)
+{
+    return Property(id, names, TextGetterOf(code), [code](TComShapeView& self, const ExactText& text) {
+        if (self.Require(text.Text.has_value()))
+            self.SetShapeProp(code, *text.Text);
+    });
+}
+
 DispatchMembers HyperlinkMembers()
 {
     return {
-        TextAttribute(HyperlinkMember::Address, "Address", Prop::HyperlinkAddress),
-        TextAttribute(HyperlinkMember::ExtraInfo, "ExtraInfo", Prop::HyperlinkExtraInfo),
+        LinkTextAttribute(HyperlinkMember::Address, "Address", Prop::HyperlinkAddress),
+        LinkTextAttribute(HyperlinkMember::ExtraInfo, "ExtraInfo", Prop::HyperlinkExtraInfo),
         TextAttribute(HyperlinkMember::Alt, "Alt", Prop::HyperlinkAlt),
         Attribute<AsFlag>(HyperlinkMember::ShowHandCursor, "ShowHandCursor", Prop::ShowHandCursor),
         Attribute<AsFlag>(HyperlinkMember::JustHyperlink, "JustHyperlink", Prop::HotSpot),

@@ -92,7 +92,7 @@ ComPtr<TComShape> AddPictureFromObj(TComObject& shapes, const ComPtr<IUnknown>& 
     return shape;
 }
 
-ComPtr<TComShape> AddPicture(TComObject& shapes, const std::string& path, int left, int top, int right, int bottom)
+ComPtr<TComShape> AddPicture(TComObject& shapes, const ExactText& path, int left, int top, int right, int bottom)
 {
     const ComPtr<IUnknown> object = LoadPictureDisp(path);
     return shapes.Require(object != nullptr) ? AddPictureFromObj(shapes, object, left, top, right, bottom) : nullptr;
