@@ -2,10 +2,15 @@
 
 #include "platform/GlobalMemory.h"
 
+#include <string>
+#include <string_view>
+
 namespace ovk::bench {
 namespace {
 
 constexpr Point kStep{3, 2}; // pixels
+constexpr int kShortText = 1024;
+constexpr int kLongText = 8 * kShortText;
 
 // Of the first and the last rectangle of a filled sheet.
 Rect OuterCorners(const Sheet& sheet, int count)
@@ -32,6 +37,30 @@ std::size_t HeapBytesInUse()
         }
     }
     return bytes;
+}
+
+// Words and line breaks, as a host would set them.
+std::string TextOfLength(int length)
+{
+    constexpr std::string_view kLine = "The quick brown fox jumps over the lazy dog.\r\n";
+    std::string text;
+    while (text.size() < static_cast<std::size_t>(length))
+        text += kLine;
+    text.resize(length);
+    return text;
+}
+
+Seconds SetAndReadText(Sheet& sheet, int length)
+{
+    const Client text = sheet.Add({10, 10, 200, 100}).Get("Text");
+    const std::string plain = TextOfLength(length);
+    std::string back;
+    const Seconds time = Time([&] {
+        text.Set("Plain", plain);
+        back = text.Get("Plain").Text();
+    });
+    Expect(back == plain, "the text read back as it was set");
+    return time;
 }
 
 } // namespace
@@ -178,6 +207,16 @@ Comparison OnScreenAgainstOff()
         return scenario(sheet, kFewShapes, Mix::Rectangles);
     };
     return BestOfRounds([&] { return Comparison{run(AddAndColorOnScreen), run(AddAndColor)}; });
+}
+
+Comparison LongTextAgainstShort()
+{
+    return BestOfRounds([] {
+        Sheet sheet;
+        const Seconds longText = SetAndReadText(sheet, kLongText);
+        constexpr int kRuns = kLongText / kShortText;
+        return Comparison{longText, kRuns * MeanOf(kRuns, [&] { return SetAndReadText(sheet, kShortText); })};
+    });
 }
 
 double BytesPerShape()

@@ -25,6 +25,10 @@ Comparison ManyAgainstFew(Scenario& scenario, Mix mix);
 // Adding and colouring kFewShapes rectangles, on the screen against with rendering off.
 Comparison OnScreenAgainstOff();
 
+// Setting and reading a rectangle's plain text of kLongText characters, against doing it kLongText / kShortText times
+// with texts of kShortText: work that is linear in the text's length gives 1.
+Comparison LongTextAgainstShort();
+
 // What the process's heaps grow by, their own bookkeeping included.
 double BytesPerShape();
 

@@ -3,6 +3,8 @@
 #include "control/ChildWindows.h"
 #include "control/DispatchIds.h"
 #include "control/DrawControl.h"
+#include "platform/File.h"
+#include "platform/com/Bstr.h"
 
 #include <shellapi.h>
 
@@ -13,11 +15,12 @@ using DropHandle = UniqueHandle<HDROP, DragFinish>;
 
 constexpr UINT kCountOfFiles = 0xFFFFFFFF;
 
-std::string FirstFileOf(HDROP drop)
+// Nothing when the name does not convert exactly (ToAnsiExactly).
+std::optional<std::string> FirstFileOf(HDROP drop)
 {
-    std::string name(DragQueryFileA(drop, 0, nullptr, 0), '\0');
-    DragQueryFileA(drop, 0, name.data(), static_cast<UINT>(name.size() + 1));
-    return name;
+    std::wstring name(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
+    DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size() + 1));
+    return ToAnsiExactly(name);
 }
 
 // These events count the middle button as Windows does, 16, and not as the stock events do.
@@ -119,7 +122,12 @@ void CORVEKDrawCtrl::OnDropFiles(HDROP drop)
         return;
     }
 
-    const std::string path = FirstFileOf(drop);
+    const std::optional<std::string> name = FirstFileOf(drop);
+    if (!name) {
+        ShowMessage(FileError(ERROR_INVALID_NAME).what());
+        return;
+    }
+    const std::string& path = *name;
     VARIANT_BOOL allow = VARIANT_TRUE;
     // Fired even while events are frozen.
     FireEvent(ControlEvent::DroppingFile, {path, Variant::Reference(VT_BOOL, &allow)});

@@ -5,6 +5,7 @@
 #include "control/DrawControl.h"
 #include "document/io/Exports.h"
 #include "platform/Dialog.h"
+#include "platform/File.h"
 
 namespace ovk {
 namespace {
@@ -26,10 +27,21 @@ bool Require(const Control& control, bool condition, AutomationError error = Aut
     return condition;
 }
 
-bool IsValidExport(const TDrawDocument& document, const std::string& path, Size image, const Rect& area)
+// A name that does not convert exactly fails as one that cannot be opened.
+bool IsSoundName(TDrawDocument& document, const ExactText& name)
+{
+    if (name.Text)
+        return true;
+    const FileError invalid(ERROR_INVALID_NAME);
+    document.Error = {static_cast<int>(invalid.SystemCode()), invalid.what()};
+    return false;
+}
+
+// A name that does not convert exactly is no empty one.
+bool IsValidExport(const TDrawDocument& document, const ExactText& path, Size image, const Rect& area)
 {
     const Rect twips = document.GetExportRect(area);
-    return !path.empty() && image.cx >= kMinImageSide && image.cy >= kMinImageSide && twips.Width() != 0 &&
+    return path.Text != "" && image.cx >= kMinImageSide && image.cy >= kMinImageSide && twips.Width() != 0 &&
            twips.Height() != 0;
 }
 
@@ -153,45 +165,59 @@ DispatchMembers CORVEKDrawCtrl::FileMethods()
 {
     using enum FileAccess;
     using Text = const std::string&;
+    using Name = const ExactText&;
     return {
         Method(Id::Read, "Read",
-               [](Control& control, Text path) {
-                   return control.CheckFileResult(control.document_.LoadDocument(path), Reading);
+               [](Control& control, Name path) {
+                   return control.CheckFileResult(
+                       IsSoundName(control.document_, path) && control.document_.LoadDocument(*path.Text), Reading);
                }),
         OnDrawing(Method(Id::Write, "Write",
-                         [](Control& control, Text path, FileType type) {
+                         [](Control& control, Name path, FileType type) {
                              return Require(control, type >= FileType::Ovd && type <= FileType::Png) &&
-                                    control.CheckFileResult(control.document_.SaveAs(path, type), Writing);
+                                    control.CheckFileResult(IsSoundName(control.document_, path) &&
+                                                                control.document_.SaveAs(*path.Text, type),
+                                                            Writing);
                          })),
         Method(Id::ReadFromBlob, "ReadFromBlob", ReadFromBlob),
         OnDrawing(Method(Id::WriteToBlob, "WriteToBlob", WriteToBlob)),
         OnDrawing(Method(Id::WritePartOfBitmap, "WritePartOfBitmap",
-                         [](Control& control, Text path, long width, long height, long x1, long y1, long x2, long y2) {
+                         [](Control& control, Name path, long width, long height, long x1, long y1, long x2, long y2) {
                              const Rect area(x1, y1, x2, y2);
                              return Require(control, IsValidExport(control.document_, path, {width, height}, area)) &&
                                     control.CheckFileResult(
-                                        control.document_.WritePartOfBitmap(path, {width, height}, area), Writing);
+                                        IsSoundName(control.document_, path) &&
+                                            control.document_.WritePartOfBitmap(*path.Text, {width, height}, area),
+                                        Writing);
                          })),
         OnDrawing(Method(
             Id::WriteImageMap, "WriteImageMap",
-            [](Control& control, Text path, Text name, long width, long height, long x1, long y1, long x2, long y2) {
+            [](Control& control, Name path, Text name, long width, long height, long x1, long y1, long x2, long y2) {
                 const Rect area(x1, y1, x2, y2);
                 return Require(control,
                                !name.empty() && IsValidExport(control.document_, path, {width, height}, area)) &&
-                       control.CheckFileResult(control.document_.WriteImageMap(path, name, {width, height}, area),
-                                               Writing);
+                       control.CheckFileResult(
+                           IsSoundName(control.document_, path) &&
+                               control.document_.WriteImageMap(*path.Text, name, {width, height}, area),
+                           Writing);
             })),
         Method(Id::ReadDialogBoxLabels, "ReadDialogBoxLabels",
-               [](Control& control, Text path, bool showErrors) {
-                   return control.CheckFileResult(control.document_.ReadDialogBoxLabels(path, showErrors), Reading);
+               [](Control& control, Name path, bool showErrors) {
+                   return control.CheckFileResult(IsSoundName(control.document_, path) &&
+                                                      control.document_.ReadDialogBoxLabels(*path.Text, showErrors),
+                                                  Reading);
                }),
         Method(Id::WriteLabelsTemplate, "WriteLabelsTemplate",
-               [](Control& control, Text path) {
-                   return control.CheckFileResult(control.document_.WriteLabelsTemplate(path), Writing);
+               [](Control& control, Name path) {
+                   return control.CheckFileResult(IsSoundName(control.document_, path) &&
+                                                      control.document_.WriteLabelsTemplate(*path.Text),
+                                                  Writing);
                }),
         Method(Id::ReadTexturesFromFile, "ReadTexturesFromFile",
-               [](Control& control, Text path, long& totalFiles, long& correctFiles, bool& failed) {
-                   const std::optional<TTextureReport> outcome = control.document_.ReadTexturesFromFile(path);
+               [](Control& control, Name path, long& totalFiles, long& correctFiles, bool& failed) {
+                   TDrawDocument& document = control.document_;
+                   const std::optional<TTextureReport> outcome =
+                       IsSoundName(document, path) ? document.ReadTexturesFromFile(*path.Text) : std::nullopt;
                    const TTextureReport report = outcome.value_or(TTextureReport());
                    totalFiles = report.Count;
                    correctFiles = report.OkCount;

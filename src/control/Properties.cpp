@@ -39,6 +39,20 @@ DispatchMember Setting(Id id, const char* name, T Group::*member, Then then = Th
     });
 }
 
+// The text that links begin with must not become another on the way (ToAnsiExactly).
+DispatchMember HyperlinkBaseSetting()
+{
+    return Property(Id::HyperlinkBase, "HyperlinkBase", Getter(&TDocumentSettings::HyperlinkBase),
+                    [](Control& control, const ExactText& base) {
+                        if (!base.Text) {
+                            control.ReportError(AutomationError::InvalidParameter);
+                            return;
+                        }
+                        control.Document().HyperlinkBase = *base.Text;
+                        FinishChange(control, Then::Nothing);
+                    });
+}
+
 // System colours are resolved once, here. Nothing, after raising an error, for a value that is no colour.
 std::optional<COLORREF> TranslateColor(const Control& control, OLE_COLOR color)
 {
@@ -160,7 +174,7 @@ DispatchMembers CORVEKDrawCtrl::DocumentProperties()
         Setting(Id::SnapToGrid, "SnapToGrid", &TSnapSettings::ToGrid),
         Setting(Id::SnapToGuidelines, "SnapToGuidelines", &TSnapSettings::ToGuidelines),
         Setting(Id::LoadEnvironmentFromFile, "LoadEnvironmentFromFile", &TDocumentSettings::LoadEnvironmentFromFile),
-        Setting(Id::HyperlinkBase, "HyperlinkBase", &TDocumentSettings::HyperlinkBase),
+        HyperlinkBaseSetting(),
         Property(Id::EnableRendering, "EnableRendering", Getter(&TViewSettings::PaintingEnabled),
                  [](Control& control, bool enabled) {
                      // What changed while it was on still shows while it is off.

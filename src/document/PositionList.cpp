@@ -52,7 +52,7 @@ void TPositionList::RemoveAt(int index)
 
 void TPositionList::Serialize(Archive& ar)
 {
-    std::vector<int> values = values_;
+    std::vector<int> values = ar.IsLoading() ? std::vector<int>() : values_;
     ar.Fields(values);
     std::ranges::sort(values);
     values.erase(std::unique(values.begin(), values.end()), values.end());

@@ -26,7 +26,7 @@ public:
     void RemoveAt(int index);
     void Clear() { values_.clear(); }
 
-    // Loading merges with what is there.
+    // Loading replaces what is there.
     void Serialize(Archive& ar);
 
 private:

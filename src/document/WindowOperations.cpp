@@ -79,13 +79,29 @@ Handler OriginAxis(LONG Point::*axis)
     });
 }
 
+TPositionList& GuidelinesOf(Doc& doc, const TGuidelineArgs& args)
+{
+    return args.Direction == Orientation::Vertical ? doc.VerticalGuidelines : doc.HorizontalGuidelines;
+}
+
 // The function gets the list of the orientation beside the arguments.
 template <class Function>
 Handler Guidelines(Function function)
 {
+    return Takes<TGuidelineArgs>(
+        [=](Doc& doc, const TGuidelineArgs& args) { return function(GuidelinesOf(doc, args), args); });
+}
+
+// The guidelines are saved with the drawing, so changing them modifies it.
+template <class Function>
+Handler GuidelineChange(Function change)
+{
     return Takes<TGuidelineArgs>([=](Doc& doc, const TGuidelineArgs& args) {
-        const bool vertical = args.Direction == Orientation::Vertical;
-        return function(vertical ? doc.VerticalGuidelines : doc.HorizontalGuidelines, args);
+        TPositionList& list = GuidelinesOf(doc, args);
+        const std::vector<int> before = list.Values();
+        change(list, args);
+        if (list.Values() != before)
+            NotifyModified(doc);
     });
 }
 
@@ -146,11 +162,12 @@ const Operation* FindOperation(Op code)
         {Op::PixelsToUnits, Takes<Point>(PixelsToUnits)},
         {Op::UnitsToPixels, Takes<Point>(UnitsToPixels)},
 
-        {Op::AddGuideline, Guidelines([](auto& list, auto& args) { list.Insert(args.Position); }), Canvas},
-        {Op::DeleteGuideline, Guidelines([](auto& list, auto& args) { list.RemoveAt(args.Index); }), Canvas},
-        {Op::MoveGuideline, Guidelines([](auto& list, auto& args) { list.SetAt(args.Index, args.Position); }), Canvas},
-        {Op::OffsetGuideline, Guidelines(OffsetGuideline), Canvas},
-        {Op::ClearGuidelines, Guidelines([](auto& list, auto&) { list.Clear(); }), Canvas},
+        {Op::AddGuideline, GuidelineChange([](auto& list, auto& args) { list.Insert(args.Position); }), Canvas},
+        {Op::DeleteGuideline, GuidelineChange([](auto& list, auto& args) { list.RemoveAt(args.Index); }), Canvas},
+        {Op::MoveGuideline, GuidelineChange([](auto& list, auto& args) { list.SetAt(args.Index, args.Position); }),
+         Canvas},
+        {Op::OffsetGuideline, GuidelineChange(OffsetGuideline), Canvas},
+        {Op::ClearGuidelines, GuidelineChange([](auto& list, auto&) { list.Clear(); }), Canvas},
         {Op::IndexOfGuideline, Guidelines([](auto& list, auto& args) { return list.IndexOf(args.Position); })},
         {Op::GuidelineAt, Guidelines([](auto& list, auto& args) { return list.GetAt(args.Index); })},
 

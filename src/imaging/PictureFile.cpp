@@ -68,6 +68,11 @@ ComPtr<IPictureDisp> LoadPictureDisp(const std::string& path)
     return Query<IPictureDisp>(LoadPictureFile(path));
 }
 
+ComPtr<IPictureDisp> LoadPictureDisp(const ExactText& path)
+{
+    return path.Text ? LoadPictureDisp(*path.Text) : nullptr;
+}
+
 TPictureValue PictureValueFromObject(IUnknown* object)
 {
     const ComPtr<IPicture> picture = Query<IPicture>(object);

@@ -2,10 +2,14 @@
 
 #include "platform/Resources.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace ovk {
 namespace {
+
+// Groups within groups, the outermost included. One version of the control faults from 33 on, and others may
+// fail sooner.
+constexpr int kMaxGroupDepth = 24;
 
 DWORD CALLBACK ReadChunk(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* copied) noexcept
 {
@@ -66,10 +70,49 @@ OwnedWindow CreateHiddenRichEdit(HWND parent, const Rect& bounds, int id)
     return control;
 }
 
+OwnedWindow CreateConvertingRichEdit(HWND parent, int id)
+{
+    OwnedWindow control = CreateHiddenRichEdit(parent, {}, id);
+    // No target device and a line width of 1: no line breaks but those of the text.
+    SendMessageA(control, EM_SETTARGETDEVICE, 0, 1);
+    return control;
+}
+
+bool IsReadableRTF(std::string_view rtf)
+{
+    int depth = 0;
+    for (std::size_t at = 0; at < rtf.size(); ++at) {
+        switch (rtf[at]) {
+        case '{':
+            if (++depth > kMaxGroupDepth)
+                return false;
+            break;
+        case '}':
+            depth = std::max(depth - 1, 0);
+            break;
+        case '\\':
+            if (rtf.substr(at + 1, 3) == "bin") {
+                // That many bytes of data follow, after the number and one blank, and their braces are no groups.
+                std::size_t end = at + 4;
+                std::size_t count = 0;
+                for (; end < rtf.size() && rtf[end] >= '0' && rtf[end] <= '9'; ++end)
+                    count = std::min<std::size_t>(count * 10 + (rtf[end] - '0'), rtf.size());
+                at = std::min(end + (end < rtf.size() && rtf[end] == ' ') + count, rtf.size()) - 1;
+            } else {
+                ++at; // an escaped brace or backslash, or the first letter of a word
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 void StreamTextIn(HWND control, const std::string& text, UINT format)
 {
     SetWindowTextA(control, "");
-    if (text.empty())
+    if (text.empty() || (format == SF_RTF && !IsReadableRTF(text)))
         return;
     std::string_view rest = text;
     EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&rest), 0, ReadChunk};

@@ -1,5 +1,6 @@
 #include "automation/ObjectModelFixture.h"
 #include "imaging/PictureFile.h"
+#include "platform/File.h"
 #include "support/DocumentFixture.h"
 #include "support/Programs.h"
 
@@ -7,6 +8,46 @@ namespace ovk::test {
 namespace {
 
 using Attributes = ObjectModelFixture;
+
+std::string WorkingFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, folder);
+    return folder;
+}
+
+// A program of the tests' own under the name, in the working folder, and what it leaves there when it runs.
+struct MarkingProgram {
+    explicit MarkingProgram(const std::string& name) : Path(WorkingFolder() + '\\' + name)
+    {
+        EXPECT_TRUE(CopyFileA(BuildPath("leave-mark.exe").c_str(), Path.c_str(), FALSE)) << Path;
+    }
+
+    bool HasRun() const { return GetFileAttributesA((Path + ".ran").c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    std::string Path;
+};
+
+// Files of a made-up type open with the program, as a viewer would open a document.
+class DocumentType {
+public:
+    DocumentType(const char* extension, const std::string& opener) : extension_(extension)
+    {
+        const std::string command = '"' + opener + "\" \"%1\"";
+        RegSetValueA(HKEY_CLASSES_ROOT, extension, REG_SZ, "OrvekTest.Document", 0);
+        RegSetValueA(HKEY_CLASSES_ROOT, "OrvekTest.Document\\shell\\open\\command", REG_SZ, command.c_str(), 0);
+    }
+    DocumentType(const DocumentType&) = delete;
+    DocumentType& operator=(const DocumentType&) = delete;
+    ~DocumentType()
+    {
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, extension_);
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, "OrvekTest.Document");
+    }
+
+private:
+    const char* extension_;
+};
 
 // A value read back through its own property would hide a wrong code or scale, so this looks into the saved file.
 TEST_F(Attributes, ReachTheRightMembersOfTheShape)
@@ -177,6 +218,50 @@ TEST_F(Attributes, ARectangleGrowsUntilItsTextFits)
     EXPECT_EQ(box.Get("Text").Call("GetOverFlow"), false);
 }
 
+// Each conversion once cost the square of the text's length, and a text of this length all the process's memory.
+TEST_F(Attributes, ALongTextIsSetReadAndPaintedWhole)
+{
+    const Client box = AddBox();
+    const std::string plain(65536, 'a');
+    box.Get("Text").Set("Plain", plain);
+    EXPECT_EQ(Follow(box, "Text.Plain"), plain);
+    LetPaint(Form.Canvas());
+    EXPECT_EQ(Follow(box, "Text.Plain").Text().size(), plain.size());
+}
+
+// A rich text nested deeper than the rich edit can follow once ended the process at the first paint.
+TEST_F(Attributes, ATextNestedTooDeeplyIsRefusedOrKeptButNotShown)
+{
+    const auto nested = [](int depth) {
+        return "{\\rtf1" + std::string(depth, '{') + "deep" + std::string(depth, '}') + "}";
+    };
+    const Client box = AddBox();
+    const Client text = box.Get("Text");
+    text.Set("Plain", "kept");
+    EXPECT_RAISES(text.Set("RTFText", nested(2000)), 30003);
+    EXPECT_EQ(text.Get("Plain"), "kept");
+    EXPECT_RAISES(Shapes.Call("AddTextBox", nested(50), 0, 0, 1000, 1000), 30003);
+    EXPECT_EQ(Shapes.Get("Count"), 1);
+
+    // A file that holds such a text, made from one that holds a text of the same length.
+    const std::string deep = nested(2000);
+    const std::string shallow = "{\\rtf1 " + std::string(deep.size() - 8, 'x') + "}";
+    const Client other = AddBox();
+    other.Get("Text").Set("RTFText", shallow);
+    Form.Control.Call("Write", "shallow.ovd", 1);
+    std::string file(AsText(ReadFileBytes("shallow.ovd")));
+    file.replace(file.find(shallow), shallow.size(), deep);
+    WriteFileBytes("deep.ovd", AsBytes(file));
+
+    EXPECT_EQ(Form.Control.Call("Read", "deep.ovd"), true);
+    LetPaint(Form.Canvas());
+    EXPECT_EQ(Follow(Shapes.Call("Item", 1), "Text.Plain"), "kept");
+    EXPECT_EQ(Follow(Shapes.Call("Item", 2), "Text.Plain"), "") << "The text is shown nowhere";
+    EXPECT_TRUE(Follow(Shapes.Call("Item", 2), "Text.RTFText") == deep);
+    Form.Control.Call("Write", "again.ovd", 1);
+    EXPECT_NE(AsText(ReadFileBytes("again.ovd")).find(deep), std::string_view::npos) << "The text is saved as it was";
+}
+
 TEST_F(Attributes, AHyperlinkIsAddedAndDeletedButKeepsItsAddress)
 {
     const Client shape = AddBox();
@@ -187,10 +272,61 @@ TEST_F(Attributes, AHyperlinkIsAddedAndDeletedButKeepsItsAddress)
     link.Set("JustHyperlink", true);
     EXPECT_EQ(Follow(shape, "Hyperlink.JustHyperlink"), true);
 
+    // With best fit, a fullwidth backslash became a backslash and a fullwidth colon a colon.
+    EXPECT_RAISES(link.Set("Address", WideText(L"C:\\dir\uFF3Cx.htm")), 30003);
+    EXPECT_RAISES(link.Set("ExtraInfo", WideText(L"\uFF1A")), 30003);
+    EXPECT_RAISES(Form.Control.Set("HyperlinkBase", WideText(L"http\uFF1A//")), 30003);
+    EXPECT_EQ(link.Get("Address"), "a.htm");
+    EXPECT_EQ(link.Get("ExtraInfo"), "");
+    EXPECT_EQ(Form.Control.Get("HyperlinkBase"), "");
+
     link.Call("Delete");
     EXPECT_TRUE(shape.Get("Hyperlink").IsNothing());
     EXPECT_EQ(link.Get("Address"), "a.htm");
     EXPECT_RAISES(link.Call("Follow"), 30017);
+}
+
+// A drawing from elsewhere names what its links open, so a link opens a document at most and never starts a program.
+TEST_F(Attributes, AHyperlinkOpensNoProgram)
+{
+    const Client shape = AddBox();
+    const Client link = shape.Call("AddHyperlink");
+    const auto follow = [&](const std::string& address) {
+        link.Set("Address", address);
+        return link.Call("Follow");
+    };
+
+    struct Refused {
+        const char* What;
+        MarkingProgram Program;
+        std::string Address;
+    };
+    std::vector<Refused> refused;
+    const auto refuse = [&](const char* what, const char* name, const std::string& after = "") {
+        MarkingProgram program(name);
+        refused.push_back({what, program, program.Path + after});
+    };
+    refuse("a program", "plain.exe");
+    refuse("a program behind a NUL", "hidden.exe", std::string(1, '\0') + "http://example.com/page.html");
+    refuse("a program's name ending in a dot", "dotted.exe", ".");
+    refuse("a name without an extension", "bare");
+    for (const Refused& target : refused)
+        EXPECT_EQ(follow(target.Address), false) << target.What;
+    EXPECT_EQ(follow(WorkingFolder() + "\\missing.txt"), false) << "a missing document";
+    // The shell ends the process without a word for a name of this length.
+    EXPECT_EQ(follow("C:\\" + std::string(5000, 'a') + ".txt"), false) << "an over-long name";
+
+    // Programs start on their own time, so this one has to have run before the others can be said never to have.
+    const MarkingProgram viewer("viewer.exe");
+    const DocumentType type(".orvektest", viewer.Path);
+    const std::string page = WorkingFolder() + "\\page.orvektest";
+    WriteFileBytes(page, {});
+    EXPECT_EQ(follow(page), true) << "a document";
+    for (int waited = 0; waited < 100 && !viewer.HasRun(); ++waited)
+        Sleep(100);
+    EXPECT_TRUE(viewer.HasRun());
+    for (const Refused& target : refused)
+        EXPECT_FALSE(target.Program.HasRun()) << target.What;
 }
 
 } // namespace

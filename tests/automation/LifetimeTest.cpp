@@ -188,7 +188,7 @@ TEST_F(Lifetime, ObjectsOfADrawingThatWasReadOverReachNoShapeOfTheNewOne)
         EXPECT_EQ(Follow(objects.at("Selection"), "ShapeRange.Count"), 0);
         EXPECT_EQ(Follow(objects.at("Window"), "Environment.Zoom"), 100);
         EXPECT_EQ(objects.at("Page").Get("Width"), 11905);
-        EXPECT_EQ(objects.at("Guidelines").Get("Count"), 1);
+        EXPECT_EQ(objects.at("Guidelines").Get("Count"), 0) << "The drawing read has no guidelines";
         Shapes.Call("Delete");
     }
 }

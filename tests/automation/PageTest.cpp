@@ -178,5 +178,30 @@ TEST_F(Guidelines, StayInOrderAndEachEnumerationGivesThoseThatExistNow)
     EXPECT_RAISES(moved.Get("ObjType"), 30014);
 }
 
+// The guidelines are saved with the drawing, but changing them once left it unmodified.
+TEST_F(Guidelines, MarkTheControlModifiedByAChange)
+{
+    const Client guidelines = Page.Get("HorGuidelines");
+    const Client guideline = guidelines.Call("Add", 500);
+    guidelines.Call("Add", 900);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"Add", [&] { guidelines.Call("Add", 700); }},        {"Pos", [&] { guideline.Set("Pos", 600); }},
+        {"Move", [&] { guideline.Call("Move", 50); }},        {"Delete", [&] { guideline.Call("Delete"); }},
+        {"DeleteAll", [&] { guidelines.Call("DeleteAll"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Form.Control.Set("Modified", false);
+        Form.Events->Take();
+        change();
+        EXPECT_EQ(Form.Control.Get("Modified"), true);
+        EXPECT_EQ(Form.Events->Take({"Modified"}), Strings{"Modified()"});
+    }
+
+    Form.Control.Set("Modified", false);
+    guidelines.Call("DeleteAll");
+    EXPECT_EQ(Form.Control.Get("Modified"), false) << "There was nothing to delete";
+}
+
 } // namespace
 } // namespace ovk::test

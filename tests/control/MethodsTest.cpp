@@ -35,6 +35,18 @@ protected:
         return MessagesShownBy([&] { SendMessageA(form.Canvas(), WM_DROPFILES, drop, 0); });
     }
 
+    Strings DropWide(const std::wstring& path) const
+    {
+        Bytes bytes(sizeof(DROPFILES));
+        bytes[0] = sizeof(DROPFILES);
+        bytes[offsetof(DROPFILES, fWide)] = TRUE;
+        const auto* characters = reinterpret_cast<const std::uint8_t*>(path.c_str());
+        bytes.insert(bytes.end(), characters, characters + (path.size() + 1) * sizeof(wchar_t));
+        bytes.insert(bytes.end(), sizeof(wchar_t), 0);
+        const auto drop = reinterpret_cast<WPARAM>(CopyToGlobalMemory(bytes).Detach());
+        return MessagesShownBy([&] { SendMessageA(form.Canvas(), WM_DROPFILES, drop, 0); });
+    }
+
     Container form;
     const Client& control = form.Control;
 };
@@ -146,6 +158,52 @@ TEST(ControlBlock, TravelsInFilesAndBlobsWithoutAWindow)
         for (const auto& [name, value] : values)
             EXPECT_EQ(target.Get(name), value) << name;
     }
+}
+
+// With best fit, a fullwidth backslash became a backslash, and the control wrote and read another file than named.
+TEST_F(Methods, ANameThatTheCodePageCannotHoldIsOneThatCannotBeOpened)
+{
+    CreateDirectoryA("sub", nullptr);
+    AddRedBox();
+    ASSERT_EQ(control.Call("Write", "sub\\x.ovd", 1), true);
+    ASSERT_EQ(control.Call("WriteLabelsTemplate", "sub\\x.txt"), true);
+    const std::wstring name = L"sub\uFF3Cx";
+    long count = 0;
+    VARIANT_BOOL failed = VARIANT_FALSE;
+    struct Case {
+        const char* Method;
+        std::vector<Variant> Arguments;
+        const char* Written; // what a wrong name would have written
+    };
+    const Case cases[] = {
+        {"Read", {WideText(name + L".ovd")}, nullptr},
+        {"ReadDialogBoxLabels", {WideText(name + L".txt"), false}, nullptr},
+        {"ReadTexturesFromFile", {WideText(name + L".txt"), ByRef(count), ByRef(count), ByRef(failed)}, nullptr},
+        {"Write", {WideText(name + L".png"), 4}, "sub\\x.png"},
+        {"WriteLabelsTemplate", {WideText(name + L".lbl")}, "sub\\x.lbl"},
+        {"WriteImageMap", {WideText(name + L".htm"), "map", 40, 40, 0, 0, 0, 0}, "sub\\x.htm"},
+        {"WritePartOfBitmap", {WideText(name + L".bmp"), 40, 40, 0, 0, 0, 0}, "sub\\x.bmp"},
+    };
+    AddRedBox(100);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Method);
+        const CallError error = FailureOf([&] { control.Invoke(row.Method, DISPATCH_METHOD, row.Arguments); });
+        EXPECT_EQ(error.Code, row.Written ? 30002 : 30001);
+        EXPECT_NE(error.Description.find("All or part of the path is invalid."), std::string::npos)
+            << error.Description;
+        if (row.Written) {
+            EXPECT_EQ(GetFileAttributesA(row.Written), INVALID_FILE_ATTRIBUTES);
+        }
+    }
+    EXPECT_EQ(ShapeCount(), 2) << "Nothing was read";
+
+    ASSERT_EQ(control.Call("WritePartOfBitmap", "sub\\x.bmp", 40, 40, 0, 0, 0, 0), true);
+    EXPECT_EQ(ErrorOf([&] { Shapes().Call("AddPicture", WideText(name + L".bmp"), 0, 0, 10, 10); }), 30003);
+    EXPECT_EQ(
+        ErrorOf([&] { Shapes().Call("Item", 1).Get("Fill").Call("SetPictureFromFile", WideText(name + L".bmp")); }),
+        30003);
+    EXPECT_EQ(DropWide(name + L".ovd"), Strings{"All or part of the path is invalid."});
+    EXPECT_EQ(ShapeCount(), 2);
 }
 
 TEST_F(Methods, ADroppedFileIsOpenedIfTheHostAllows)

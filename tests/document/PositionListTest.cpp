@@ -50,7 +50,8 @@ TEST(PositionList, FindsTheNearestAndPrefersTheSmaller)
     EXPECT_EQ(ListOf({-INT_MAX, INT_MAX}).Nearest(1), INT_MAX);
 }
 
-TEST(PositionList, LoadingMergesWithWhatIsThere)
+// The guidelines of a drawing read over another were once the union of both.
+TEST(PositionList, LoadingReplacesWhatIsThere)
 {
     Archive stored;
     ListOf({150, 50}).Serialize(stored);
@@ -59,7 +60,12 @@ TEST(PositionList, LoadingMergesWithWhatIsThere)
     TPositionList list = ListOf({150, 70});
     Archive loaded(stored.Stored());
     list.Serialize(loaded);
-    EXPECT_THAT(list.Values(), ElementsAre(50, 70, 150));
+    EXPECT_THAT(list.Values(), ElementsAre(50, 150));
+
+    const Bytes empty{0, 0, 0, 0};
+    Archive none(empty);
+    list.Serialize(none);
+    EXPECT_THAT(list.Values(), ElementsAre());
 }
 
 } // namespace

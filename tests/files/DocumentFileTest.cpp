@@ -109,11 +109,12 @@ TEST_F(DocumentFile, EveryVersionIsWrittenBackByteForByteAlsoWithoutAWindow)
     }
 }
 
-TEST_F(DocumentFile, TheEnvironmentIsTakenOnlyWhenAskedForAndGuidelinesMerge)
+TEST_F(DocumentFile, TheEnvironmentIsTakenOnlyWhenAskedForAndTheGuidelinesAlways)
 {
     Doc.LoadEnvironmentFromFile = false;
-    Doc.HorizontalGuidelines.Insert(150);
+    Doc.HorizontalGuidelines.Insert(75);
     Doc.HorizontalGuidelines.Insert(999);
+    Doc.VerticalGuidelines.Insert(20);
     ASSERT_TRUE(Load(With(FileOf(0x30000), 8, -1))); // only seven bytes of the header count
 
     EXPECT_EQ(Doc.Appearance.PaperColor, kWhite);
@@ -121,7 +122,8 @@ TEST_F(DocumentFile, TheEnvironmentIsTakenOnlyWhenAskedForAndGuidelinesMerge)
     EXPECT_TRUE(Doc.Permissions.AllowSelect && Doc.Appearance.ShowVerticalRuler && Doc.Appearance.ShowGrid);
     EXPECT_FALSE(Doc.Permissions.AllowDeletePoints);
     EXPECT_EQ(Doc.View.Zoom, 150);
-    EXPECT_THAT(Doc.HorizontalGuidelines.Values(), ElementsAre(50, 150, 999));
+    EXPECT_THAT(Doc.HorizontalGuidelines.Values(), ElementsAre(50, 150));
+    EXPECT_THAT(Doc.VerticalGuidelines.Values(), ElementsAre(700));
 }
 
 TEST_F(DocumentFile, AnOldVersionIsLeftWhenItWouldLoseSomething)

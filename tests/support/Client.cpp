@@ -125,6 +125,14 @@ long ErrorOf(const std::function<void()>& action)
     return FailureOf(action).Number();
 }
 
+Variant WideText(std::wstring_view text)
+{
+    Variant value;
+    value.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    value.vt = VT_BSTR;
+    return value;
+}
+
 Variant ByRef(long& target)
 {
     return Variant::Reference(VT_I4, &target);

@@ -89,6 +89,9 @@ Variant ByRef(long& target);
 Variant ByRef(VARIANT_BOOL& target);
 Variant ByRef(Variant& target);
 
+// A text as it stands, also one that the code page cannot hold.
+Variant WideText(std::wstring_view text);
+
 // An optional argument that is left out.
 Variant Skipped();
 

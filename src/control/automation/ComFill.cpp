@@ -40,12 +40,12 @@ bool SetPictureFromObject(TComFill& fill, const ComPtr<IUnknown>& object)
     return true;
 }
 
-bool SetTextureFromFile(TComFill& fill, const std::string& path)
+bool SetTextureFromFile(TComFill& fill, const ExactText& path)
 {
     return SetTextureFromObject(fill, LoadPictureDisp(path));
 }
 
-bool SetPictureFromFile(TComFill& fill, const std::string& path)
+bool SetPictureFromFile(TComFill& fill, const ExactText& path)
 {
     return SetPictureFromObject(fill, LoadPictureDisp(path));
 }

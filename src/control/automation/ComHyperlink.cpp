@@ -5,13 +5,14 @@
 namespace ovk {
 namespace {
 
-void Follow(TComHyperlink& link)
+// True when the shell opened the link, false also when the link's target was refused.
+bool Follow(TComHyperlink& link)
 {
     if (!link.Require(link.GetFlag(Prop::IsHyperlink), AutomationError::NotAHyperlink))
-        return;
+        return false;
     const std::string address = link.GetText(Prop::HyperlinkAddress);
-    if (!address.empty())
-        link.Bridge().WindowOp(Op::FollowHyperlink, address + ' ' + link.GetText(Prop::HyperlinkExtraInfo));
+    return !address.empty() &&
+           link.Bridge().WindowOp(Op::FollowHyperlink, address + ' ' + link.GetText(Prop::HyperlinkExtraInfo), 0) != 0;
 }
 
 // The address stays in the shape.
@@ -21,11 +22,20 @@ void Delete(TComHyperlink& link)
         link.SetShapeProp(Prop::IsHyperlink, false);
 }
 
+// What a link opens must not become another text on the way (ToAnsiExactly).
+DispatchMember LinkTextAttribute(MemberId id, MemberNames names, Prop code)
+{
+    return Property(id, names, TextGetterOf(code), [code](TComShapeView& self, const ExactText& text) {
+        if (self.Require(text.Text.has_value()))
+            self.SetShapeProp(code, *text.Text);
+    });
+}
+
 DispatchMembers HyperlinkMembers()
 {
     return {
-        TextAttribute(HyperlinkMember::Address, "Address", Prop::HyperlinkAddress),
-        TextAttribute(HyperlinkMember::ExtraInfo, "ExtraInfo", Prop::HyperlinkExtraInfo),
+        LinkTextAttribute(HyperlinkMember::Address, "Address", Prop::HyperlinkAddress),
+        LinkTextAttribute(HyperlinkMember::ExtraInfo, "ExtraInfo", Prop::HyperlinkExtraInfo),
         TextAttribute(HyperlinkMember::Alt, "Alt", Prop::HyperlinkAlt),
         Attribute<AsFlag>(HyperlinkMember::ShowHandCursor, "ShowHandCursor", Prop::ShowHandCursor),
         Attribute<AsFlag>(HyperlinkMember::JustHyperlink, "JustHyperlink", Prop::HotSpot),

@@ -1,6 +1,7 @@
 #include "control/automation/ComText.h"
 
 #include "control/automation/Rows.h"
+#include "platform/RichEdit.h"
 
 namespace ovk {
 namespace {
@@ -11,12 +12,19 @@ bool Edit(TComText& text)
     return text.CheckFirstShape() && text.Bridge().WindowOp(Op::EditText, text.Keys(), 0) != 0;
 }
 
+// A text that the rich edit could not take would end the process at its first paint.
+void SetRTFText(TComText& text, const std::string& rtf)
+{
+    if (text.Require(IsReadableRTF(rtf)))
+        text.SetShapeProp(Prop::RichText, rtf);
+}
+
 DispatchMembers TextMembers()
 {
     using Id = TextMember;
     return {
         TextAttribute(Id::Plain, "Plain", Prop::Text),
-        TextAttribute(Id::RTFText, "RTFText", Prop::RichText),
+        Property(Id::RTFText, "RTFText", TextGetterOf(Prop::RichText), SetRTFText),
         ViewProperty<TComFont>(Id::TextFont, "Font"),
         Method(Id::Edit, "Edit", Edit),
         Method(Id::GetOverFlow, "GetOverFlow", GetterOf<AsFlag>(Prop::TextOverflow)),

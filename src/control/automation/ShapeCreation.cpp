@@ -3,6 +3,7 @@
 #include "control/automation/ComShape.h"
 #include "control/automation/PointArrays.h"
 #include "imaging/PictureFile.h"
+#include "platform/RichEdit.h"
 #include "platform/ScopedValue.h"
 
 #include <exception>
@@ -70,6 +71,8 @@ ComPtr<TComShape> AddText(TComObject& shapes, const std::string& text, int left,
 
 ComPtr<TComShape> AddTextBox(TComObject& shapes, const std::string& rtf, int left, int top, int right, int bottom)
 {
+    if (!shapes.Require(IsReadableRTF(rtf)))
+        return nullptr;
     ComPtr<TComShape> box = CreateUnpainted(shapes, ovkTextBox, {left, top, right, bottom});
     if (box)
         box->SetShapeProp(Prop::RTFText, rtf);
@@ -89,7 +92,7 @@ ComPtr<TComShape> AddPictureFromObj(TComObject& shapes, const ComPtr<IUnknown>& 
     return shape;
 }
 
-ComPtr<TComShape> AddPicture(TComObject& shapes, const std::string& path, int left, int top, int right, int bottom)
+ComPtr<TComShape> AddPicture(TComObject& shapes, const ExactText& path, int left, int top, int right, int bottom)
 {
     const ComPtr<IUnknown> object = LoadPictureDisp(path);
     return shapes.Require(object != nullptr) ? AddPictureFromObj(shapes, object, left, top, right, bottom) : nullptr;

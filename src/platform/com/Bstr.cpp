@@ -24,6 +24,23 @@ std::string ToAnsi(std::wstring_view text)
     return ansi;
 }
 
+std::optional<std::string> ToAnsiExactly(std::wstring_view text)
+{
+    // UTF-8 holds every character, and the system takes neither the flag nor the question for it.
+    const bool everyCharacter = GetACP() == CP_UTF8;
+    BOOL lacking = FALSE;
+    const auto convert = [&](char* target, std::size_t size) {
+        return WideCharToMultiByte(CP_ACP, everyCharacter ? 0 : WC_NO_BEST_FIT_CHARS, text.data(),
+                                   static_cast<int>(text.size()), target, static_cast<int>(size), nullptr,
+                                   everyCharacter ? nullptr : &lacking);
+    };
+    std::string ansi(convert(nullptr, 0), '\0');
+    convert(ansi.data(), ansi.size());
+    if (lacking)
+        return std::nullopt;
+    return ansi;
+}
+
 std::string BstrText(BSTR text)
 {
     return ToAnsi({text, SysStringLen(text)});

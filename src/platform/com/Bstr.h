@@ -2,6 +2,7 @@
 
 #include "platform/com/Com.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,11 @@ namespace ovk {
 // Between the system code page, in which the program keeps its text, and the UTF-16 of COM.
 std::wstring ToWide(std::string_view text);
 std::string ToAnsi(std::wstring_view text);
+
+// For a file name or a link's address, converted without best fit, which would give a character that the code page
+// lacks the look of another that means something else there: a fullwidth backslash would separate folders. Nothing
+// when the text holds such a character.
+std::optional<std::string> ToAnsiExactly(std::wstring_view text);
 
 // The text of a borrowed BSTR; a null one is empty.
 std::string BstrText(BSTR text);

@@ -187,6 +187,12 @@ void Convert(const VARIANT& from, std::string& to)
     to = BstrText(Changed(from, VT_BSTR).bstrVal);
 }
 
+void Convert(const VARIANT& from, ExactText& to)
+{
+    const Variant text = Changed(from, VT_BSTR);
+    to.Text = ToAnsiExactly({text.bstrVal, SysStringLen(text.bstrVal)});
+}
+
 void Convert(const VARIANT& from, Variant& to)
 {
     to = Variant::ValueOf(from);

@@ -4,6 +4,7 @@
 #include "platform/com/ComPtr.h"
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -71,6 +72,11 @@ public:
     T As() const;
 };
 
+// A file name or a link's address, which must not become another on the way (ToAnsiExactly). Nothing when it would.
+struct ExactText {
+    std::optional<std::string> Text;
+};
+
 // One overload for each C++ type that a member may take.
 void Convert(const VARIANT& from, bool& to);
 void Convert(const VARIANT& from, short& to);
@@ -81,6 +87,7 @@ void Convert(const VARIANT& from, long long& to);
 void Convert(const VARIANT& from, float& to);
 void Convert(const VARIANT& from, double& to);
 void Convert(const VARIANT& from, std::string& to);
+void Convert(const VARIANT& from, ExactText& to);
 void Convert(const VARIANT& from, Variant& to);
 void Convert(const VARIANT& from, ComPtr<IUnknown>& to);
 
