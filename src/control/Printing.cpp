@@ -88,8 +88,6 @@ std::optional<PrinterNames> ReadNames(HGLOBAL devNames)
 struct PaperChoice {
     short Orientation = 0;
     short Paper = -1;
-
-    friend bool operator==(const PaperChoice&, const PaperChoice&) = default;
 };
 
 PaperChoice ChoiceIn(HGLOBAL devMode)
@@ -97,6 +95,22 @@ PaperChoice ChoiceIn(HGLOBAL devMode)
     const LockedMemory block(devMode);
     const auto* const mode = block.As<const DEVMODEA>();
     return mode ? PaperChoice{mode->dmOrientation, mode->dmPaperSize} : PaperChoice{};
+}
+
+// The page, but for what the user changed in the dialog.
+DEVMODEA UsersChoice(const DEVMODEA& confirmed, const PaperChoice& shown, const TPageSettings& page)
+{
+    DEVMODEA choice = confirmed;
+    DEVMODEA unchanged = confirmed;
+    PageToDevMode(page, unchanged);
+    if (confirmed.dmOrientation == shown.Orientation)
+        choice.dmOrientation = unchanged.dmOrientation;
+    if (confirmed.dmPaperSize == shown.Paper) {
+        choice.dmPaperSize = unchanged.dmPaperSize;
+        choice.dmPaperWidth = unchanged.dmPaperWidth;
+        choice.dmPaperLength = unchanged.dmPaperLength;
+    }
+    return choice;
 }
 
 UINT_PTR CALLBACK NoteFirstChoice(HWND, UINT message, WPARAM, LPARAM lParam)
@@ -144,8 +158,8 @@ bool TPrinting::PageSetupDialog(TDrawDocument& doc, HWND window)
 {
     PrepareDevMode(doc.Page, devMode_);
     // Given the printer's names as well, a dialog may look the paper up in the printer's list, and a size of the
-    // user's own is in no list. Without them it may show the printer's defaults instead, so what counts as the
-    // user's choice is what changed from what it showed first.
+    // user's own is in no list. Without them it may show the printer's defaults instead, so the user's choice is
+    // only what changed from what it showed first.
     PaperChoice shown;
     PAGESETUPDLGA dialog{.lStructSize = sizeof dialog,
                          .hwndOwner = window,
@@ -163,8 +177,7 @@ bool TPrinting::PageSetupDialog(TDrawDocument& doc, HWND window)
     const auto* const mode = block.As<const DEVMODEA>();
     if (!confirmed || !mode)
         return false;
-    if (ChoiceIn(devMode_) != shown)
-        DevModeToPage(*mode, doc, [&](int paper) { return FindPrinterPaper(*mode, paper); });
+    DevModeToPage(UsersChoice(*mode, shown, doc.Page), doc, [&](int paper) { return FindPrinterPaper(*mode, paper); });
     return true;
 }
 

@@ -233,23 +233,32 @@ protected:
 TEST_F(PageSetup, EveryChangeOfThePageMarksTheDrawingModifiedAndNothingElseDoes)
 {
     const struct {
+        bool WasLandscape;
         const char* Paper;
         std::optional<bool> Landscape;
         bool Cancel;
         bool Modified;
         Size Page;
+        bool IsLandscape;
     } cases[] = {
-        {nullptr, {}, false, false, {11905, 16838}},  {"A4", false, false, false, {11905, 16838}},
-        {"A5", {}, true, false, {11905, 16838}},      {"A5", {}, false, true, {8391, 11906}},
-        {nullptr, true, false, true, {11906, 16838}},
+        {false, nullptr, {}, false, false, {11905, 16838}, false},
+        {false, "A4", false, false, false, {11905, 16838}, false},
+        {false, "A5", {}, true, false, {11905, 16838}, false},
+        {false, "A5", {}, false, true, {8391, 11906}, false},
+        {false, nullptr, true, false, true, {11906, 16838}, true},
+        {true, nullptr, {}, false, false, {11905, 16838}, true},
+        {true, "A5", {}, false, true, {8391, 11906}, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.Paper ? c.Paper : "-") << c.Landscape.value_or(false) << c.Cancel);
+        SCOPED_TRACE(testing::Message() << c.WasLandscape << (c.Paper ? c.Paper : "-") << c.Landscape.value_or(false)
+                                        << c.Cancel);
         Reset();
+        form->Control.Set("Landscape", c.WasLandscape);
+        form->Control.Set("Modified", false);
         EXPECT_EQ(Choose(c.Paper, c.Landscape, c.Cancel), !c.Cancel);
         EXPECT_EQ(Modified(), c.Modified);
         EXPECT_EQ(PageSize(), c.Page);
-        EXPECT_EQ(form->Control.Get("Landscape") == true, c.Landscape.value_or(false));
+        EXPECT_EQ(form->Control.Get("Landscape"), c.IsLandscape);
     }
 }
 
