@@ -13,6 +13,7 @@
 #include <dlgs.h>
 #include <filesystem>
 #include <optional>
+#include <psapi.h>
 
 namespace ovk::test {
 namespace {
@@ -168,7 +169,15 @@ TEST_F(Printing, AsManyCopiesAsTheDialogAsksForAreTheJobsPages)
     EXPECT_EQ(pages(), 1);
 }
 
-// At 1,200 dpi the page's bitmap would take half a gigabyte.
+// The most memory that the process has held at once, so far.
+std::size_t PeakMemory()
+{
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    EXPECT_TRUE(K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters));
+    return counters.PeakWorkingSetSize;
+}
+
+// At 1,200 dpi the page's bitmap alone would take more than half a gigabyte.
 TEST(PrintingAtAHighResolution, PaintsThePageInBandsAndShowsNothingWhileErrorsGoUnreported)
 {
     const FilePrinter printer("job.ps", 1200);
@@ -180,8 +189,11 @@ TEST(PrintingAtAHighResolution, PaintsThePageInBandsAndShowsNothingWhileErrorsGo
     shapes.Call("Add", 2, 5, 2, 7, 4).Get("Lens").Set("Type", 1); // ovkLensBrighten
 
     bool printed = false;
+    const std::size_t peak = PeakMemory();
     EXPECT_EQ(MessagesShownBy([&] { printed = form.Control.Call("PrintDocument", false) == true; }), Strings{});
     ASSERT_TRUE(printed);
+    EXPECT_LT(PeakMemory() - peak, std::size_t{200} << 20); // some 100 MB in bands, 1.5 GB without
+
     const auto sheet = Sheet();
     int red = 0;
     for (int y = 12; y < 98; ++y)
