@@ -290,7 +290,11 @@ bool CORVEKDrawCtrl::PrintDocument(bool showDialog)
     if (showDialog)
         modal.emplace(*this);
     const PrintResult result = printing_.PrintDocument(document_, Handle(), showDialog);
-    return Require(*this, result != PrintResult::Failed, AutomationError::Printing) &&
+    // A host that reports no errors wants nothing modal either.
+    if (result == PrintResult::NoBitmap && allowErrorReporting_)
+        ShowMessage("CreateCompatibleBitmap failed");
+    return Require(*this, result != PrintResult::Failed && result != PrintResult::NoBitmap,
+                   AutomationError::Printing) &&
            Require(*this, result != PrintResult::NothingToPrint, AutomationError::NothingToPrint) &&
            result == PrintResult::Printed;
 }

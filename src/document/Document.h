@@ -13,6 +13,8 @@
 namespace ovk {
 
 enum class ShapeSet { All, Selection };
+// Drawing for a printer may need bitmaps, which memory can refuse.
+enum class PrinterDrawing { Drawn, NoBitmap, Failed };
 enum class FileType : int { Ovd = 1, Emf = 2, Bmp = 3, Png = 4 };
 
 // The host's translation of the dialogs' texts.
@@ -77,7 +79,7 @@ public:
     void Scroll(Point origin, int scrollCode);
 
     // Drawing into other devices
-    bool DrawShapeSet(HDC printer, ShapeSet which);
+    PrinterDrawing DrawShapeSet(HDC printer, ShapeSet which);
     // What the window shows; false, and nothing drawn, without a window.
     bool DrawToHDC(HDC dc);
     // The first selected shape; false when there is none.

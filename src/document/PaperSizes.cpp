@@ -1,6 +1,7 @@
 #include "document/PaperSizes.h"
 
 #include "document/Document.h"
+#include "document/Notifications.h"
 
 namespace ovk {
 namespace {
@@ -63,10 +64,34 @@ short ToTenths(int twips)
     return static_cast<short>(std::clamp(RoundToInt(twips / kTwipsPerTenthMillimetre), 0, SHRT_MAX));
 }
 
-int FromTenths(short tenths, int currentTwips)
+int FromTenths(int tenths, int currentTwips)
 {
     return tenths <= 0 || tenths == ToTenths(currentTwips) ? currentTwips
                                                            : RoundToInt(tenths * kTwipsPerTenthMillimetre);
+}
+
+// What PageToDevMode makes of the page: its orientation, its paper, and for a size of its own that size.
+bool DescribesPage(const DEVMODEA& mode, const TPageSettings& page)
+{
+    DEVMODEA described = mode;
+    PageToDevMode(page, described);
+    return mode.dmOrientation == described.dmOrientation && mode.dmPaperSize == described.dmPaperSize &&
+           (described.dmPaperSize != kSizeByDimensions ||
+            (mode.dmPaperWidth == described.dmPaperWidth && mode.dmPaperLength == described.dmPaperLength));
+}
+
+// Dialogs leave the dimensions of the paper that was chosen before when another is chosen by its number, so a
+// number is looked up in the printer's list first.
+Size SizeBeyondTheTable(const DEVMODEA& mode, const TPageSettings& page, const TPrinterPapers& printerPapers)
+{
+    const std::optional<Size> listed =
+        mode.dmPaperSize != kSizeByDimensions && printerPapers ? printerPapers(mode.dmPaperSize) : std::nullopt;
+    // Dimensions that we gave for a landscape page went in exchanged.
+    const bool exchanged = !listed && mode.dmPaperSize == kSizeByDimensions && page.Landscape;
+    const Size tenths = listed ? *listed
+                               : Size{exchanged ? mode.dmPaperLength : mode.dmPaperWidth,
+                                      exchanged ? mode.dmPaperWidth : mode.dmPaperLength};
+    return {FromTenths(tenths.cx, page.Width), FromTenths(tenths.cy, page.Height)};
 }
 
 } // namespace
@@ -94,21 +119,29 @@ void PageToDevMode(const TPageSettings& page, DEVMODEA& mode)
     mode.dmFields |= DM_ORIENTATION | (isCustom ? DM_PAPERLENGTH | DM_PAPERWIDTH : DM_PAPERSIZE);
 }
 
-void DevModeToPage(const DEVMODEA& mode, TDrawDocument& doc)
+bool DevModeToPage(const DEVMODEA& mode, TDrawDocument& doc, const TPrinterPapers& printerPapers)
 {
-    TPageSettings& page = doc.Page;
-    // Dimensions that we gave for a landscape page went in exchanged.
-    const bool exchanged = mode.dmPaperSize == kSizeByDimensions && page.Landscape;
-    const Size custom{FromTenths(exchanged ? mode.dmPaperLength : mode.dmPaperWidth, page.Width),
-                      FromTenths(exchanged ? mode.dmPaperWidth : mode.dmPaperLength, page.Height)};
+    const TPageSettings before = doc.Page;
+    if (DescribesPage(mode, before))
+        return false;
 
-    page.Landscape = mode.dmOrientation == DMORIENT_LANDSCAPE;
-    page.PaperCode = MapPrinterPaperCode(mode.dmPaperSize);
-    const Size size = GetPaperSizeTwips(page.PaperCode).value_or(custom);
+    const bool landscape = mode.dmOrientation == DMORIENT_LANDSCAPE;
+    const int paperCode = MapPrinterPaperCode(mode.dmPaperSize);
+    const std::optional<Size> tabled = GetPaperSizeTwips(paperCode);
+    const Size size = tabled ? *tabled : SizeBeyondTheTable(mode, before, printerPapers);
+    doc.Page.Landscape = landscape;
+    doc.Page.PaperCode = paperCode;
     doc.SetPageWidth(size.cx);
     doc.SetPageHeight(size.cy);
-    doc.MarkPageStale();
+    const auto paper = [](const TPageSettings& page) {
+        return std::tuple(page.Width, page.Height, page.Landscape, page.PaperCode);
+    };
+    if (paper(doc.Page) == paper(before))
+        return false;
+    NotifyModified(doc);
+    NotifyLayoutChanged(doc);
     doc.RepaintAll();
+    return true;
 }
 
 } // namespace ovk

@@ -4,6 +4,7 @@
 
 #include "platform/Geometry.h"
 
+#include <functional>
 #include <optional>
 
 namespace ovk {
@@ -16,8 +17,15 @@ int MapPrinterPaperCode(int printerCode);
 // Nothing for DMPAPER_USER.
 std::optional<Size> GetPaperSizeTwips(int paperCode);
 
+// A printer's size of one of its papers, by the paper's number: in tenths of a millimetre, as for portrait. Nothing
+// for a paper that the printer does not list.
+using TPrinterPapers = std::function<std::optional<Size>(int printerPaper)>;
+
 // A size of the user's own survives the way there and back, although printers count in tenths of a millimetre.
 void PageToDevMode(const TPageSettings& page, DEVMODEA& mode);
-void DevModeToPage(const DEVMODEA& mode, TDrawDocument& doc);
+// A paper beyond the table takes its size from the printer's list, or else from the DEVMODE's dimensions. A DEVMODE
+// that says what the page already is leaves it exactly as it is. True, after reporting the document modified, when
+// the page changed.
+bool DevModeToPage(const DEVMODEA& mode, TDrawDocument& doc, const TPrinterPapers& printerPapers = {});
 
 } // namespace ovk

@@ -1,8 +1,10 @@
 #include "imaging/Dib.h"
 #include "platform/File.h"
 #include "support/Container.h"
+#include "support/FilePrinter.h"
 #include "support/GdiHandles.h"
 #include "support/ModalDialogs.h"
+#include "support/Printers.h"
 #include "support/Programs.h"
 #include "support/TestCanvas.h"
 
@@ -10,7 +12,8 @@
 
 #include <dlgs.h>
 #include <filesystem>
-#include <winspool.h>
+#include <optional>
+#include <psapi.h>
 
 namespace ovk::test {
 namespace {
@@ -18,59 +21,16 @@ namespace {
 constexpr int kNothingToPrint = 30006;
 constexpr int kPrintingError = 30008;
 
-constexpr char kPrinterDescription[] = R"(*PPD-Adobe: "4.3"
-*NickName: "Test printer"
-*LanguageLevel: "2"
-*ColorDevice: True
-*DefaultResolution: 150dpi
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*PageSize A5/A5: "<</PageSize[420 595]>>setpagedevice"
-*ImageableArea A4/A4: "18 18 577 824"
-*ImageableArea A5/A5: "18 18 402 577"
-*PaperDimension A4/A4: "595 842"
-*PaperDimension A5/A5: "420 595"
-)";
-
-// The default printer while this lives: PostScript, into a file of the working directory.
-class FilePrinter {
-public:
-    explicit FilePrinter(const char* file = "job.ps")
-    {
-        WriteFileBytes("printer.ppd", AsBytes(kPrinterDescription));
-        std::string description = std::filesystem::absolute("printer.ppd").string();
-        std::string port = RunUnixTool(std::string("printf %s \"$PWD/") + file + "\"").Output;
-        port.erase(port.find_last_not_of('\n') + 1);
-        char name[] = "Test printer";
-        char driverFile[] = "wineps.drv";
-        char processor[] = "WinPrint";
-        char raw[] = "RAW";
-        char none[] = "";
-
-        DRIVER_INFO_3A driver{.cVersion = 3,
-                              .pName = name,
-                              .pDriverPath = driverFile,
-                              .pDataFile = description.data(),
-                              .pConfigFile = driverFile,
-                              .pDefaultDataType = raw};
-        EXPECT_TRUE(AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&driver),
-                                        APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY));
-        PRINTER_INFO_2A printer{.pPrinterName = name,
-                                .pShareName = none,
-                                .pPortName = port.data(),
-                                .pDriverName = name,
-                                .pSepFile = none,
-                                .pPrintProcessor = processor,
-                                .pDatatype = raw,
-                                .pParameters = none};
-        printer_.Reset(AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer)));
-        EXPECT_TRUE(printer_.Get() && SetDefaultPrinterA(name));
-    }
-    ~FilePrinter() { DeletePrinter(printer_); }
-
-private:
-    UniqueHandle<HANDLE, ClosePrinter> printer_;
-};
+// The last job at ten pixels to the inch.
+std::unique_ptr<TestCanvas> Sheet()
+{
+    EXPECT_EQ(RunUnixTool("gs -q -dBATCH -dNOPAUSE -sDEVICE=bmp16m -r10 -o sheet.bmp job.ps && rm job.ps").ExitCode, 0);
+    TDib dib;
+    dib.LoadFromFile("sheet.bmp");
+    auto sheet = std::make_unique<TestCanvas>(dib.GetWidth(), dib.GetHeight());
+    dib.Stretch(*sheet, sheet->GetRect(), SRCCOPY);
+    return sheet;
+}
 
 class Printing : public testing::Test {
 protected:
@@ -81,18 +41,6 @@ protected:
         const Client box = form.Control.Get("ActivePage").Get("Shapes").Call("Add", 1, left, top, left + 2, top + 1);
         box.Get("Fill").Set("Color", static_cast<long>(color));
         return box;
-    }
-
-    // The last job at ten pixels to the inch.
-    static std::unique_ptr<TestCanvas> Sheet()
-    {
-        EXPECT_EQ(RunUnixTool("gs -q -dBATCH -dNOPAUSE -sDEVICE=bmp16m -r10 -o sheet.bmp job.ps && rm job.ps").ExitCode,
-                  0);
-        TDib dib;
-        dib.LoadFromFile("sheet.bmp");
-        auto sheet = std::make_unique<TestCanvas>(dib.GetWidth(), dib.GetHeight());
-        dib.Stretch(*sheet, sheet->GetRect(), SRCCOPY);
-        return sheet;
     }
 
     const FilePrinter printer;
@@ -184,23 +132,165 @@ TEST_F(Printing, TheDialogsChoiceOfTheSelectionHoldsForOnePrint)
     EXPECT_EQ(Sheet()->At(20, 25), kRed);
 }
 
-TEST_F(Printing, PageSetupShowsThePageAndChangesIt)
+TEST_F(Printing, SelectionIsOfferedOnlyWithSomethingSelected)
 {
-    form.Control.Set("MeasurementUnits", 3); // twips
-    form.Control.Set("Landscape", true);
-    const DialogUser user([](HWND dialog) {
-        EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, cmb2)), "A4");
-        EXPECT_TRUE(IsDlgButtonChecked(dialog, rad2));
-        PressButton(dialog, rad1);
-        SendDlgItemMessageA(dialog, cmb2, CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>("A5"));
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(cmb2, CBN_SELCHANGE), 0);
-        PressButton(dialog, IDOK);
+    const Client box = AddBox(1, 2, kRed);
+    std::vector<bool> offered;
+    const DialogUser user([&](HWND dialog) {
+        offered.push_back(IsWindowEnabled(GetDlgItem(dialog, rad2)));
+        PressButton(dialog, IDCANCEL);
     });
+    form.Control.Call("PrintDocument", true);
+    box.Call("Select");
+    form.Control.Call("PrintDocument", true);
+    EXPECT_EQ(offered, (std::vector{false, true}));
+}
 
-    ASSERT_EQ(form.Control.Call("PageSetupDlg"), true);
-    EXPECT_EQ(form.Control.Get("Landscape"), false);
-    EXPECT_EQ(form.Control.Get("PageWidth"), 8391);
-    EXPECT_EQ(form.Control.Get("PageHeight"), 11906);
+TEST_F(Printing, AsManyCopiesAsTheDialogAsksForAreTheJobsPages)
+{
+    AddBox(1, 2, kRed);
+    const auto pages = [] {
+        const std::string job(AsText(ReadFileBytes("job.ps")));
+        std::filesystem::remove("job.ps");
+        int count = 0;
+        for (auto at = job.find("\n%%Page: "); at != std::string::npos; at = job.find("\n%%Page: ", at + 1))
+            ++count;
+        return count;
+    };
+    {
+        const DialogUser user([](HWND dialog) {
+            SetDlgItemInt(dialog, edt3, 3, FALSE);
+            PressButton(dialog, IDOK);
+        });
+        ASSERT_EQ(form.Control.Call("PrintDocument", true), true);
+    }
+    EXPECT_EQ(pages(), 3);
+    ASSERT_EQ(form.Control.Call("PrintDocument", false), true);
+    EXPECT_EQ(pages(), 1);
+}
+
+// The most memory that the process has held at once, so far.
+std::size_t PeakMemory()
+{
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    EXPECT_TRUE(K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters));
+    return counters.PeakWorkingSetSize;
+}
+
+// At 1,200 dpi the page's bitmap alone would take more than half a gigabyte.
+TEST(PrintingAtAHighResolution, PaintsThePageInBandsAndShowsNothingWhileErrorsGoUnreported)
+{
+    const FilePrinter printer("job.ps", 1200);
+    const Container form;
+    form.Control.Set("MeasurementUnits", 5); // inches
+    form.Control.Set("AllowErrorReporting", false);
+    const Client shapes = form.Control.Get("ActivePage").Get("Shapes");
+    shapes.Call("Add", 1, 1, 1, 3, 10).Get("Fill").Set("Color", static_cast<long>(kRed));
+    shapes.Call("Add", 2, 5, 2, 7, 4).Get("Lens").Set("Type", 1); // ovkLensBrighten
+
+    bool printed = false;
+    const std::size_t peak = PeakMemory();
+    EXPECT_EQ(MessagesShownBy([&] { printed = form.Control.Call("PrintDocument", false) == true; }), Strings{});
+    ASSERT_TRUE(printed);
+    EXPECT_LT(PeakMemory() - peak, std::size_t{200} << 20); // some 100 MB in bands, 1.5 GB without
+
+    const auto sheet = Sheet();
+    int red = 0;
+    for (int y = 12; y < 98; ++y)
+        red += sheet->At(20, y) == kRed;
+    EXPECT_EQ(red, 98 - 12);
+    EXPECT_EQ(sheet->InkBounds(), Rect(10, 10, 30, 100));
+}
+
+// The printer's dialog may show the printer's own defaults in place of the page; what the user did not change there
+// does not change the page.
+class PageSetup : public testing::Test {
+protected:
+    static constexpr TestPaper kA2{"A2", {1191, 1684}};
+
+    PageSetup() { Reset(); }
+
+    void Reset()
+    {
+        form.emplace();
+        form->Control.Set("MeasurementUnits", 3); // twips
+        form->Control.Set("Modified", false);
+    }
+
+    // Confirms the dialog after choosing what is given. False when it was cancelled.
+    bool Choose(const char* paper = nullptr, std::optional<bool> landscape = {}, bool cancel = false) const
+    {
+        const DialogUser user([&](HWND dialog) {
+            if (paper) {
+                SendDlgItemMessageA(dialog, cmb2, CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(paper));
+                SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(cmb2, CBN_SELCHANGE), 0);
+            }
+            if (landscape)
+                PressButton(dialog, *landscape ? rad2 : rad1);
+            PressButton(dialog, cancel ? IDCANCEL : IDOK);
+        });
+        return form->Control.Call("PageSetupDlg") == true;
+    }
+
+    Size PageSize() const
+    {
+        return {form->Control.Get("PageWidth").As<long>(), form->Control.Get("PageHeight").As<long>()};
+    }
+    bool Modified() const { return form->Control.Get("Modified") == true; }
+
+    const FilePrinter printer{"job.ps", 150, {FilePrinter::kA4, FilePrinter::kA5, kA2}};
+    std::optional<Container> form;
+};
+
+TEST_F(PageSetup, EveryChangeOfThePageMarksTheDrawingModifiedAndNothingElseDoes)
+{
+    const struct {
+        bool WasLandscape;
+        const char* Paper;
+        std::optional<bool> Landscape;
+        bool Cancel;
+        bool Modified;
+        Size Page;
+        bool IsLandscape;
+    } cases[] = {
+        {false, nullptr, {}, false, false, {11905, 16838}, false},
+        {false, "A4", false, false, false, {11905, 16838}, false},
+        {false, "A5", {}, true, false, {11905, 16838}, false},
+        {false, "A5", {}, false, true, {8391, 11906}, false},
+        {false, nullptr, true, false, true, {11906, 16838}, true},
+        {true, nullptr, {}, false, false, {11905, 16838}, true},
+        {true, "A5", {}, false, true, {8391, 11906}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.WasLandscape << (c.Paper ? c.Paper : "-") << c.Landscape.value_or(false)
+                                        << c.Cancel);
+        Reset();
+        form->Control.Set("Landscape", c.WasLandscape);
+        form->Control.Set("Modified", false);
+        EXPECT_EQ(Choose(c.Paper, c.Landscape, c.Cancel), !c.Cancel);
+        EXPECT_EQ(Modified(), c.Modified);
+        EXPECT_EQ(PageSize(), c.Page);
+        EXPECT_EQ(form->Control.Get("Landscape"), c.IsLandscape);
+    }
+}
+
+TEST_F(PageSetup, APaperOfTheUsersOwnSizeOrBeyondTheTableOpensAgainAndKeepsItsSize)
+{
+    form->Control.Set("PageWidth", 10000);
+    form->Control.Set("PageHeight", 14000);
+    form->Control.Set("Modified", false);
+    ASSERT_TRUE(Choose());
+    EXPECT_EQ(PageSize(), (Size{10000, 14000}));
+    EXPECT_FALSE(Modified());
+
+    // Numbered 66 by the printer, and listed as 420.1 x 594 mm.
+    ASSERT_TRUE(Choose("A2"));
+    EXPECT_EQ(PageSize(), (Size{23817, 33676}));
+    EXPECT_TRUE(Modified());
+    form->Control.Set("Modified", false);
+    ASSERT_TRUE(Choose());
+    EXPECT_EQ(PageSize(), (Size{23817, 33676}));
+    EXPECT_FALSE(Modified());
 }
 
 } // namespace

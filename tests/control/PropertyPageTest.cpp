@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace ovk::test {
 namespace {
 
@@ -17,10 +19,14 @@ protected:
         ThrowIfFailed(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, page.PutVoid()));
     }
 
-    void Open()
+    void Open(std::vector<const Client*> edited = {})
     {
-        IUnknown* object = control.pdispVal;
-        ThrowIfFailed(page->SetObjects(1, &object));
+        if (edited.empty())
+            edited.push_back(&control);
+        std::vector<IUnknown*> objects;
+        for (const Client* client : edited)
+            objects.push_back(client->pdispVal);
+        ThrowIfFailed(page->SetObjects(static_cast<ULONG>(objects.size()), objects.data()));
         const Rect bounds(0, 0, 400, 200);
         ThrowIfFailed(page->Activate(form.Frame(), &bounds, FALSE));
         dialog = GetWindow(form.Frame(), GW_CHILD);
@@ -89,6 +95,11 @@ TEST_F(PropertyPage, StaysOpenOnAValueThatIsRefused)
     Open();
     for (const Case& row : {Case{IDC_PAGE_ZOOM, "5", "Please enter an integer between 10 and 1000."},
                             {IDC_PAGE_HEIGHT, "", "Please enter an integer."},
+                            {IDC_PAGE_WIDTH, "12,5", "Please enter an integer."},
+                            {IDC_PAGE_WIDTH, "21.5", "Please enter an integer."},
+                            {IDC_PAGE_VERTICAL_GRID, "1e3", "Please enter an integer."},
+                            {IDC_PAGE_ZOOM, "12abc", "Please enter an integer."},
+                            {IDC_PAGE_HEIGHT, "99999999999", "Please enter an integer."},
                             {IDC_PAGE_WIDTH, "5000", "Page/Viewport out of canvas"}}) {
         const std::string before = Text(row.Item);
         SetDlgItemTextA(dialog, row.Item, row.Entry);
@@ -97,6 +108,26 @@ TEST_F(PropertyPage, StaysOpenOnAValueThatIsRefused)
         SetDlgItemTextA(dialog, row.Item, before.c_str());
     }
     EXPECT_EQ(control.Get("Modified"), false);
+}
+
+TEST_F(PropertyPage, GivesEachObjectTheLengthsInTheUnitThatItShows)
+{
+    const Container other(Container::Start::Inactive);
+    other.Control.Set("MeasurementUnits", 5); // inches
+    Open({&control, &other.Control});
+    SetDlgItemTextA(dialog, IDC_PAGE_WIDTH, "20");
+    EXPECT_EQ(page->Apply(), S_OK);
+    for (const Client* edited : {&control, &other.Control}) {
+        EXPECT_EQ(edited->Get("MeasurementUnits"), 1);
+        EXPECT_EQ(edited->Get("PageWidth"), 20);
+    }
+
+    // The host changes its unit while the page is open.
+    control.Set("MeasurementUnits", 5);
+    SetDlgItemTextA(dialog, IDC_PAGE_HEIGHT, "100");
+    EXPECT_EQ(page->Apply(), S_OK);
+    control.Set("MeasurementUnits", 3); // twips
+    EXPECT_EQ(control.Get("PageHeight"), 5669);
 }
 
 BOOL CALLBACK ReadZoom(HWND child, LPARAM text)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Lets a failed expectation show points and rectangles as numbers.
+// Lets a failed expectation show points, sizes and rectangles as numbers.
 
 #include "platform/Geometry.h"
 
@@ -9,6 +9,11 @@
 inline void PrintTo(POINT point, std::ostream* stream)
 {
     *stream << '(' << point.x << ", " << point.y << ')';
+}
+
+inline void PrintTo(SIZE size, std::ostream* stream)
+{
+    *stream << size.cx << " x " << size.cy;
 }
 
 namespace ovk {

@@ -9,6 +9,8 @@
 #include "render/DrawContext.h"
 #include "render/fill/Lens.h"
 
+#include <numeric>
+
 namespace ovk {
 namespace {
 
@@ -34,40 +36,56 @@ void DrawShapeSetDirect(TShapeList& shapes, HDC printer)
         shape.DrawAtFullScale(printer, offset, true);
 }
 
-bool DrawShapeSetViaBitmap(TShapeList& shapes, HDC printer)
+// The page goes through bitmaps of this many pixels at most, so that a printer's resolution does not decide
+// whether there is memory enough.
+constexpr std::int64_t kMaxBandPixels = 1 << 23;
+
+// Rows of a band, a whole number of twips high: every band then maps the page to the device alike, and their edges
+// meet without a seam.
+int BandHeight(int width, int dpi)
+{
+    const int step = dpi / std::gcd(dpi, kTwipsPerInch);
+    return static_cast<int>(std::max<std::int64_t>(kMaxBandPixels / std::max(width, 1) / step, 1)) * step;
+}
+
+PrinterDrawing DrawShapeSetViaBitmap(TShapeList& shapes, HDC printer)
 {
     const Point offset = GetPhysicalOffset(printer);
-    const Rect paper =
-        Rect(0, 0, GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)).Inflated(offset.x, offset.y);
-    const Bitmap bitmap(CreateCompatibleBitmap(printer, paper.Width(), paper.Height()));
-    if (!bitmap) {
-        ShowMessage("CreateCompatibleBitmap failed");
-        return false;
+    const Size printable{GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
+    const int dpi = std::max(GetDeviceCaps(printer, LOGPIXELSX), 1);
+    const int textureScale = std::max(dpi / ScreenDPI(), 1);
+    const int height = BandHeight(printable.cx, dpi);
+    for (int top = 0; top < printable.cy; top += height) {
+        const Rect band(0, top, printable.cx, std::min<int>(top + height, printable.cy));
+        const Bitmap bitmap(CreateCompatibleBitmap(printer, band.Width(), band.Height()));
+        if (!bitmap)
+            return PrinterDrawing::NoBitmap;
+        {
+            const MemoryDC dc(printer);
+            const Selected selected(dc, bitmap);
+            PatBlt(dc, 0, 0, band.Width(), band.Height(), WHITENESS);
+            for (TShape& shape : shapes)
+                shape.DrawAtFullScale(dc, offset + band.TopLeft(), false, static_cast<float>(textureScale));
+        }
+        TDib dib;
+        if (!dib.SetBitmap(bitmap) || !dib.StretchBanded(printer, band, SRCCOPY))
+            return PrinterDrawing::Failed;
     }
-    {
-        const MemoryDC dc(printer);
-        const Selected selected(dc, bitmap);
-        PatBlt(dc, 0, 0, paper.Width(), paper.Height(), WHITENESS);
-        const int textureScale = std::max(GetDeviceCaps(printer, LOGPIXELSX) / ScreenDPI(), 1);
-        for (TShape& shape : shapes)
-            shape.DrawAtFullScale(dc, {}, false, static_cast<float>(textureScale));
-    }
-    TDib dib;
-    return dib.SetBitmap(bitmap) && dib.StretchBanded(printer, paper, SRCCOPY);
+    return PrinterDrawing::Drawn;
 }
 
 } // namespace
 
-bool TDrawDocument::DrawShapeSet(HDC printer, ShapeSet which)
+PrinterDrawing TDrawDocument::DrawShapeSet(HDC printer, ShapeSet which)
 {
     if (!printer)
-        return false;
+        return PrinterDrawing::Failed;
     TShapeList selected = which == ShapeSet::Selection ? CopySelectedShapes(*this) : TShapeList();
     TShapeList& shapes = which == ShapeSet::Selection ? selected : Shapes;
     if (!View.DirectPrinting || std::ranges::any_of(shapes, NeedsBitmap))
         return DrawShapeSetViaBitmap(shapes, printer);
     DrawShapeSetDirect(shapes, printer);
-    return true;
+    return PrinterDrawing::Drawn;
 }
 
 bool TDrawDocument::DrawShapeToHDC(HDC dc, Point at)

@@ -161,6 +161,15 @@ void PropertyPage::SetProperty(const char* name, const Variant& value) const
         AccessProperty(*object, name, &value);
 }
 
+void PropertyPage::SetPropertyWhereDifferent(const char* name, long value) const
+{
+    const Variant wanted(value);
+    for (const ComPtr<IDispatch>& object : std::vector(objects_)) {
+        if (AccessProperty(*object, name, nullptr).As<long>() != value)
+            AccessProperty(*object, name, &wanted);
+    }
+}
+
 bool PropertyPage::OnCommand(int id, int notification)
 {
     const bool isEdit = notification == BN_CLICKED || notification == EN_CHANGE || notification == CBN_SELCHANGE;

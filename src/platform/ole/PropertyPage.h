@@ -37,6 +37,8 @@ protected:
     // From the first object, and to all of them. An object's refusal is thrown as a DispatchError or a ComError.
     Variant GetProperty(const char* name) const;
     void SetProperty(const char* name, const Variant& value) const;
+    // Only to the objects that hold another value, so that the others are left as they are.
+    void SetPropertyWhereDifferent(const char* name, long value) const;
 
     bool OnCommand(int id, int notification) override;
     void OnFinalRelease() noexcept override { DestroyModeless(); }

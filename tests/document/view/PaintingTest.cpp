@@ -235,7 +235,7 @@ TEST_F(Painting, AShapeSetIsDrawnAtFullScaleDirectlyOrThroughABitmap)
     const auto print = [&](ShapeSet which) {
         TestCanvas device;
         device.Clear(kGreen);
-        EXPECT_TRUE(Doc.DrawShapeSet(device, which));
+        EXPECT_EQ(Doc.DrawShapeSet(device, which), PrinterDrawing::Drawn);
         return std::vector{device.At(20, 20), device.At(60, 60), device.At(90, 90)};
     };
     EXPECT_THAT(print(ShapeSet::All), ElementsAre(kRed, kRed, kWhite));
@@ -243,7 +243,7 @@ TEST_F(Painting, AShapeSetIsDrawnAtFullScaleDirectlyOrThroughABitmap)
     EXPECT_THAT(print(ShapeSet::Selection), ElementsAre(kGreen, kRed, kGreen));
     Doc.SetShapeProp({second}, Prop::HasLens, true);
     EXPECT_EQ(print(ShapeSet::All).back(), kWhite);
-    EXPECT_FALSE(Doc.DrawShapeSet(nullptr, ShapeSet::All));
+    EXPECT_EQ(Doc.DrawShapeSet(nullptr, ShapeSet::All), PrinterDrawing::Failed);
 }
 
 TEST_F(Painting, NoGdiObjectIsLeftBehind)
