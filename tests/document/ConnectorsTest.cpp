@@ -111,16 +111,84 @@ TEST_F(Connectors, AreListedForAShapeInAscendingOrder)
     EXPECT_THAT(ConnectionsOf(kNone), IsEmpty());
 }
 
-TEST_F(Connectors, StayFreeWhenTheDeletionOfTheirShapeIsUndone)
+enum class Removal { DeleteKey, Cut };
+
+struct DeletionCase {
+    Removal Road;
+    bool PaintBetween; // after each step, which frees the ends on a deleted shape
+
+    friend void PrintTo(const DeletionCase& each, std::ostream* out)
+    {
+        *out << (each.Road == Removal::Cut ? "Cut" : "Delete key") << (each.PaintBetween ? ", painted" : ", at once");
+    }
+};
+
+class ConnectorsOfADeletedShape : public Connectors, public ::testing::WithParamInterface<DeletionCase> {
+protected:
+    void Remove()
+    {
+        if (GetParam().Road == Removal::Cut) {
+            ASSERT_TRUE(Doc.CopyToClipboard());
+            Doc.DeleteSelection();
+        } else {
+            Doc.OnKeyDown(VK_DELETE, 1, 0);
+        }
+        Settle();
+    }
+
+    void Settle()
+    {
+        if (GetParam().PaintBetween)
+            LetPaint();
+    }
+};
+
+TEST_P(ConnectorsOfADeletedShape, HangOnItAgainWhenTheDeletionIsUndone)
 {
-    AddRow(2);
-    Doc.LinkShapes(1, 2);
+    AddRow(3);
+    const int into = Doc.LinkShapes(1, 2);
+    const int from = Doc.LinkShapes(2, 3);
+    LetPaint();
+    const Route intoBefore = RouteOf(into);
+    const Route fromBefore = RouteOf(from);
+
+    Select({2});
+    Remove();
+    Doc.Undo();
+    Settle();
+    EXPECT_THAT(ConnectionsOf(2), ElementsAre(into, from));
+    EXPECT_EQ(RouteOf(into), intoBefore);
+    EXPECT_EQ(RouteOf(from), fromBefore);
+    Doc.SetShapeProp({2}, Prop::Offset, Point{0, 1500});
+    LetPaint();
+    EXPECT_EQ(PageVerticesOf(into).back(), (Point{1500, 2100}));
+
+    Doc.Redo();
+    Settle();
+    EXPECT_THAT(ConnectionsOf(1), ElementsAre(into));
+    EXPECT_FALSE(ShapeOf(into).DestinationEnd->IsAttached());
+    EXPECT_FALSE(ShapeOf(from).SourceEnd->IsAttached());
+    EXPECT_EQ(PageVerticesOf(into).back(), (Point{1500, 2100}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConnectorsOfADeletedShape,
+                         ::testing::Values(DeletionCase{Removal::DeleteKey, true},
+                                           DeletionCase{Removal::DeleteKey, false}, DeletionCase{Removal::Cut, true},
+                                           DeletionCase{Removal::Cut, false}));
+
+// Bringing back only some of them would undo a part of what the host did.
+TEST_F(Connectors, StayFreeWhenTheHostDeletedOneOfThemBeforeTheDeletionIsUndone)
+{
+    AddRow(3);
+    const int into = Doc.LinkShapes(1, 2);
+    const int from = Doc.LinkShapes(2, 3);
     Select({2});
     Doc.DeleteSelection();
-    LetPaint(); // which frees the end
+    LetPaint();
+    Doc.WindowOp(Op::DeleteShapes, TShapeIDList{from});
     Doc.Undo();
+    EXPECT_THAT(ShapeKeys(), ElementsAre(1, 2, 3, into));
     EXPECT_THAT(ConnectionsOf(2), IsEmpty());
-    EXPECT_THAT(ConnectionsOf(1), ElementsAre(3));
 }
 
 TEST_F(Connectors, MovedWithTheirShapesKeepThemEvenUnderAnother)

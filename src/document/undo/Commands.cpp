@@ -1,5 +1,6 @@
 #include "document/undo/Commands.h"
 
+#include "document/Connectors.h"
 #include "document/Selection.h"
 #include "document/ShapeOperations.h"
 #include "document/undo/Vacancies.h"
@@ -20,15 +21,19 @@ void PutCopy(TDrawDocument& doc, const TShape& shape)
     }
 }
 
-// Of the shapes that are in the document, only those in `replaced` give way.
-void Restore(TDrawDocument& doc, const TShapeList& snapshot, const TShapeIDList& replaced = {})
+// Of the shapes that are in the document, only those in `replaced` give way. False when one found no room.
+bool Restore(TDrawDocument& doc, const TShapeList& snapshot, const TShapeIDList& replaced = {})
 {
     const TVacancies vacancies(doc.Shapes, replaced);
+    bool all = true;
     for (const TShape& shape : snapshot) {
         if (vacancies.HasRoomFor(shape))
             PutCopy(doc, shape);
+        else
+            all = false;
     }
     doc.Shapes.SortByZOrder();
+    return all;
 }
 
 void ReplaceAndSelect(TDrawDocument& doc, const TShapeList& snapshot)
@@ -59,19 +64,30 @@ void TPropertyCommand::Redo()
 
 bool TDeleteCommand::Do()
 {
+    CatchUpLinks(doc_);
     snapshot_ = CopySelectedShapes(doc_);
     Redo();
     return !snapshot_.IsEmpty();
 }
 
+// The connectors come back only to all of their shapes, since another shape may have taken a missing one's key.
 void TDeleteCommand::Undo()
 {
-    Restore(doc_, snapshot_);
+    if (!Restore(doc_, snapshot_) || !links_.GoTo(doc_, false))
+        return;
+    doc_.Shapes.SortByZOrder();
+    RefreshSelection(doc_);
 }
 
+// The connectors let go of the shapes where they are now, as a paint would have had them follow, so that a paint
+// before the undo makes no difference.
 void TDeleteCommand::Redo()
 {
-    RemoveShapes(doc_, snapshot_.GetKeyList());
+    CatchUpLinks(doc_);
+    const TShapeIDList keys = snapshot_.GetKeyList();
+    links_ = {};
+    links_.AddVersions(CopyLinksHangingOn(doc_.Shapes, keys));
+    RemoveShapes(doc_, keys);
 }
 
 bool TSelectionCommand::Do()
