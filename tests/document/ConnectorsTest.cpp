@@ -191,6 +191,49 @@ TEST_F(Connectors, StayFreeWhenTheHostDeletedOneOfThemBeforeTheDeletionIsUndone)
     EXPECT_THAT(ConnectionsOf(2), IsEmpty());
 }
 
+// The host has just moved the group that an undo takes away: what hung on it lets go where the group was then.
+TEST_F(Connectors, LetGoOfAShapeThatAnUndoTakesAwayRightAfterItMoved)
+{
+    AddRow(3);
+    const int group = Group({1, 2});
+    const int link = Doc.LinkShapes(3, group);
+    LetPaint();
+    Doc.SetShapeProp({group}, Prop::Offset, Point{0, 1500});
+    Doc.Undo();
+    LetPaint();
+    EXPECT_FALSE(ShapeOf(link).DestinationEnd->IsAttached());
+    EXPECT_EQ(PageVerticesOf(link).back(), (Point{1050, 2100}));
+}
+
+// Its ports are its corners, after the centre only while it is filled.
+TEST_F(Connectors, KeepToTheCornerOfAnOpenFreeformThatAStepFills)
+{
+    for (const bool linkSelected : {false, true}) {
+        SCOPED_TRACE(linkSelected ? "the connector selected too" : "the freeform alone selected");
+        const int outline = AddShape({3000, 3000, 4000, 4000}, ovkFreeform);
+        Doc.SetShapeProp({outline}, Prop::Vertices, TPointList{{0, 0}, {65536, 0}, {65536, 65536}});
+        Doc.SetShapeProp({outline}, Prop::Filled, false);
+        const int link = Doc.LinkShapes(AddRow(1).front(), outline);
+        Doc.SetShapeProp({link}, Prop::ConnectDestination, TPortRef{outline, 1});
+        LetPaint();
+        const Route route = RouteOf(link);
+        ASSERT_EQ(PageVerticesOf(link).back(), (Point{4000, 3000}));
+
+        Select(linkSelected ? TShapeIDList{outline, link} : TShapeIDList{outline});
+        Doc.Selection.Pending.push_back({Doc.Selection.GetIDList(), Prop::Filled, true});
+        Doc.RecordUndoStep();
+        for (const auto& [step, port] : {std::pair<void (TDrawDocument::*)(), int>{nullptr, 2},
+                                         {&TDrawDocument::Undo, 1},
+                                         {&TDrawDocument::Redo, 2}}) {
+            if (step)
+                (Doc.*step)();
+            LetPaint();
+            EXPECT_EQ(ShapeOf(link).DestinationEnd->Target, (TPortRef{outline, port}));
+            EXPECT_EQ(RouteOf(link), route);
+        }
+    }
+}
+
 TEST_F(Connectors, MovedWithTheirShapesKeepThemEvenUnderAnother)
 {
     AddRow(2);

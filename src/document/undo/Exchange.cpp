@@ -1,5 +1,6 @@
 #include "document/undo/Exchange.h"
 
+#include "document/Connectors.h"
 #include "document/Keys.h"
 #include "document/ShapeOperations.h"
 #include "document/undo/Vacancies.h"
@@ -42,30 +43,14 @@ bool TShapeExchange::GoTo(TDrawDocument& doc, bool done)
 // Sorted lists, since a whole drawing may be grouped or deleted.
 TShapeList CopyLinksHangingOn(const TShapeList& shapes, const TShapeIDList& operands)
 {
-    TIDList operandKeys = operands;
-    std::ranges::sort(operandKeys);
-    std::vector<const TShape*> others;
-    for (const TShape& shape : shapes) {
-        if (shape.IsLink() && !std::ranges::binary_search(operandKeys, shape.Key))
-            others.push_back(&shape);
-    }
-    if (others.empty())
-        return {};
-
     TIDList named;
-    for (const int key : operandKeys) {
+    for (const int key : operands) {
         if (const TShape* operand = shapes.FindByKey(key))
             ForEachInTree(*operand, [&](const TShape& shape) { named.push_back(shape.Key); });
     }
     std::ranges::sort(named);
-    const auto hangsOn = [&](const std::optional<TLinkEnd>& end) {
-        return end && std::ranges::binary_search(named, end->Target.Key);
-    };
-    TIDList ids;
-    for (const TShape* link : others) {
-        if (hangsOn(link->SourceEnd) || hangsOn(link->DestinationEnd))
-            ids.push_back(link->ID);
-    }
+    TIDList ids = LinksHangingOn(shapes, named);
+    std::erase_if(ids, [&](int id) { return std::ranges::binary_search(named, shapes.FindByID(id)->Key); });
     return shapes.CopyShapes(ids);
 }
 
