@@ -89,7 +89,6 @@ void TPropertyCommand::Redo()
 
 bool TDeleteCommand::Do()
 {
-    CatchUpLinks(doc_);
     snapshot_ = CopySelectedShapes(doc_);
     Redo();
     return !snapshot_.IsEmpty();
