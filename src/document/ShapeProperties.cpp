@@ -13,8 +13,8 @@ bool NamesAShape(const TShapeIDList& keys)
 }
 
 // The codes that may take ports away from a shape: its vertices, its kind, or a freeform's centre.
-constexpr Prop kReshapingCodes[] = {Prop::Type,         Prop::PolygonType, Prop::Filled,           Prop::Vertices,
-                                    Prop::DeleteVertex, Prop::MoveVertex,  Prop::ConvertToFreeform};
+constexpr Prop kReshapingCodes[] = {Prop::Type,         Prop::PolygonType, Prop::Filled,       Prop::Vertices,
+                                    Prop::DeleteVertex, Prop::MoveVertex,  Prop::OffsetVertex, Prop::ConvertToFreeform};
 
 } // namespace
 
