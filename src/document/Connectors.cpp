@@ -5,6 +5,8 @@
 #include "document/ShapeQueries.h"
 #include "model/PlaneGeometry.h"
 
+#include <algorithm>
+
 #include <limits>
 
 namespace ovk {
@@ -44,6 +46,13 @@ std::optional<TFoundPort> NearestPort(const TShape& shape, Point point)
     if (nearest)
         nearest->Angle = shape.GetPortAngle(nearest->Ref.Port);
     return nearest;
+}
+
+// A drag owns the selection's copies until it ends.
+void FollowEnds(TDrawDocument& doc, TShape& link)
+{
+    if (link.FollowLinkEnds() && !doc.Drag.IsActive())
+        RefreshSelection(doc, link.Key);
 }
 
 } // namespace
@@ -118,9 +127,8 @@ void FollowLinkEnds(TDrawDocument& doc)
 {
     doc.LinksMayLag = false;
     for (TShape& shape : doc.Shapes) {
-        // A drag owns the selection's copies until it ends.
-        if (shape.IsLink() && shape.FollowLinkEnds() && !doc.Drag.IsActive())
-            RefreshSelection(doc, shape.Key);
+        if (shape.IsLink())
+            FollowEnds(doc, shape);
     }
 }
 
@@ -128,6 +136,87 @@ void CatchUpLinks(TDrawDocument& doc)
 {
     if (doc.LinksMayLag)
         FollowLinkEnds(doc);
+}
+
+void CatchUpLinksOn(TDrawDocument& doc, const TShapeIDList& keys)
+{
+    if (!doc.LinksMayLag)
+        return;
+    TIDList targets;
+    for (const int key : keys) {
+        if (const TShape* shape = doc.Shapes.FindByKey(key))
+            ForEachInTree(*shape, [&](const TShape& each) { targets.push_back(each.Key); });
+    }
+    std::ranges::sort(targets);
+    for (const int id : LinksHangingOn(doc.Shapes, targets))
+        FollowEnds(doc, *doc.Shapes.FindByID(id));
+}
+
+TIDList LinksHangingOn(const TShapeList& shapes, const TIDList& sortedKeys)
+{
+    const auto hangsOn = [&](const std::optional<TLinkEnd>& end) {
+        return end && std::ranges::binary_search(sortedKeys, end->Target.Key);
+    };
+    TIDList ids;
+    if (sortedKeys.empty())
+        return ids;
+    for (const TShape& shape : shapes) {
+        if (shape.IsLink() && (hangsOn(shape.SourceEnd) || hangsOn(shape.DestinationEnd)))
+            ids.push_back(shape.ID);
+    }
+    return ids;
+}
+
+void TCenterPortChange::Before(const TShape& shape)
+{
+    ForEachInTree(shape, [this](const TShape& each) {
+        if (each.Type == ovkFreeform && !each.IsLink())
+            had_[each.Key] = each.HasCenterPort();
+    });
+}
+
+void TCenterPortChange::After(const TShape& shape)
+{
+    if (had_.empty())
+        return;
+    ForEachInTree(shape, [this](const TShape& each) {
+        const auto had = had_.find(each.Key);
+        if (had != had_.end() && each.Type == ovkFreeform && each.HasCenterPort() != had->second)
+            shift_[each.Key] = had->second ? -1 : 1;
+    });
+}
+
+void TCenterPortChange::RenumberEnds(TShapeList& shapes, const TIDList& unchanged) const
+{
+    if (shift_.empty())
+        return;
+    TIDList targets;
+    for (const auto& [key, shift] : shift_)
+        targets.push_back(key);
+    std::ranges::sort(targets);
+    for (const int id : LinksHangingOn(shapes, targets)) {
+        TShape& link = *shapes.FindByID(id);
+        if (std::ranges::binary_search(unchanged, link.Key))
+            continue;
+        for (std::optional<TLinkEnd>* end : {&link.SourceEnd, &link.DestinationEnd}) {
+            const auto shift = *end ? shift_.find((*end)->Target.Key) : shift_.end();
+            if (shift == shift_.end())
+                continue;
+            TPortRef& target = (*end)->Target;
+            if (target.Port == 0 && shift->second < 0)
+                target = {};
+            else
+                target.Port += shift->second;
+        }
+    }
+}
+
+void TCenterPortChange::RenumberEnds(TDrawDocument& doc, const TIDList& unchanged) const
+{
+    RenumberEnds(doc.Shapes, unchanged);
+    // A drag owns the selection's copies until it ends.
+    if (!shift_.empty() && !doc.Drag.IsActive())
+        RefreshSelection(doc);
 }
 
 } // namespace ovk

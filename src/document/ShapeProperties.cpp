@@ -2,6 +2,8 @@
 #include "document/Notifications.h"
 #include "document/Selection.h"
 
+#include <algorithm>
+
 namespace ovk {
 namespace {
 
@@ -9,6 +11,10 @@ bool NamesAShape(const TShapeIDList& keys)
 {
     return !keys.empty() && keys.front() >= 0;
 }
+
+// The codes that may take ports away from a shape: its vertices, its kind, or a freeform's centre.
+constexpr Prop kReshapingCodes[] = {Prop::Type,         Prop::PolygonType, Prop::Filled,       Prop::Vertices,
+                                    Prop::DeleteVertex, Prop::MoveVertex,  Prop::OffsetVertex, Prop::ConvertToFreeform};
 
 } // namespace
 
@@ -24,7 +30,18 @@ void TDrawDocument::SetShapePropBatch(const TShapeIDList& keys, Prop code, const
 {
     if (!NamesAShape(keys))
         return;
-    Shapes.ApplyPropertyChange({Shapes.KeysToIDs(keys), code, value});
+    if (std::ranges::find(kReshapingCodes, code) != std::end(kReshapingCodes))
+        CatchUpLinksOn(*this, keys);
+    const TIDList ids = Shapes.KeysToIDs(keys);
+    TCenterPortChange centers;
+    for (const int id : ids)
+        centers.Before(*Shapes.FindByID(id));
+    Shapes.ApplyPropertyChange({ids, code, value});
+    for (const int key : keys) {
+        if (const TShape* shape = Shapes.FindByKey(key))
+            centers.After(*shape);
+    }
+    centers.RenumberEnds(*this);
     if (Drag.IsActive()) {
         // Fresh copies would drop the drag, and the old ones would take the change back when they are committed.
         Selection.ApplyPropertyChange({Selection.KeysToIDs(keys), code, value});

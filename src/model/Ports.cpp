@@ -41,7 +41,7 @@ bool HasTracedPorts(const TShape& shape)
 TPointList FreeformPorts(const TShape& shape)
 {
     TPointList ports;
-    if (shape.IsClosed() || shape.Filled)
+    if (shape.HasCenterPort())
         ports.push_back(kMiddle);
     for (int index = 0; index < shape.GetAnchorCount(); ++index)
         ports.push_back(shape.GetVertex(index));
@@ -158,6 +158,11 @@ TPointList TShape::BuildPorts() const
         return FreeformPorts(*this);
     const std::span<const Point> ports = FixedPorts(Type);
     return {ports.begin(), ports.end()};
+}
+
+bool TShape::HasCenterPort() const
+{
+    return Type != ovkFreeform || IsClosed() || Filled;
 }
 
 int TShape::GetPortCount() const

@@ -202,6 +202,8 @@ public:
     // Ports
     // 16.16 fractions of the rectangle.
     TPointList BuildPorts() const;
+    // Port 0 is the centre, but for a freeform that is neither closed nor filled, whose ports are its vertices only.
+    bool HasCenterPort() const;
     int GetPortCount() const;
     std::optional<Point> GetPortPosition(int port) const;
     // Degrees with y up; kNone for the centre and for a port that does not exist.

@@ -11,6 +11,9 @@ struct TViewState {
     Point PageOffset{}; // the page's corner on the canvas, twips
     Point ViewOrigin{}; // the canvas point at the device's corner, twips
     int DPI = ScreenDPI();
+    // Points are rounded to pixels from the page's corner, and the origin by itself, so that a new origin moves the
+    // whole picture by whole pixels, as a scroll that copies them does. The origin need not be a whole pixel.
+    bool WholePixelScroll = false;
 
     // Lengths: scaled, not moved.
     int LogicalToDevice(int twips) const
@@ -24,12 +27,24 @@ struct TViewState {
 
     Point LogicalToDevicePoint(Point point) const
     {
+        if (WholePixelScroll)
+            return Point{LogicalToDevice(point.x), LogicalToDevice(point.y)} - OriginPixel();
         const Point moved = point + PageOffset - ViewOrigin;
         return {LogicalToDevice(moved.x), LogicalToDevice(moved.y)};
     }
     Point DeviceToLogicalPoint(Point point) const
     {
+        if (WholePixelScroll) {
+            const Point pixel = point + OriginPixel();
+            return {DeviceToLogical(pixel.x), DeviceToLogical(pixel.y)};
+        }
         return Point{DeviceToLogical(point.x), DeviceToLogical(point.y)} + ViewOrigin - PageOffset;
+    }
+    // Where the device's corner lies, in pixels from the page's corner.
+    Point OriginPixel() const
+    {
+        const Point origin = ViewOrigin - PageOffset;
+        return {LogicalToDevice(origin.x), LogicalToDevice(origin.y)};
     }
     Rect LogicalToDeviceRect(const Rect& rect) const
     {

@@ -36,6 +36,25 @@ protected:
         return route;
     }
 
+    // An open and unfilled outline of six corners, whose corner 5 is its bottom middle at (5000, 4000).
+    Client AddOpenOutline() const
+    {
+        const Client outline =
+            Shapes.Call("AddPolygon", 4000, 3000, 6000, 4000, ArrayOf({0, 32768, 65536, 65536, 32768, 0}),
+                        ArrayOf({0, 0, 0, 65536, 65536, 65536}), false);
+        outline.Set("IsFilled", false);
+        return outline;
+    }
+
+    // Where the destination end lies: the last of the connector's own ports, which are its vertices.
+    static std::pair<long, long> EndOf(const Client& link)
+    {
+        Variant x;
+        Variant y;
+        EXPECT_EQ(link.Call("GetPortPosition", link.Get("Vertices").Get("Count"), ByRef(x), ByRef(y)), true);
+        return {x.As<long>(), y.As<long>()};
+    }
+
     Bytes Blob() const
     {
         Variant handle;
@@ -81,6 +100,56 @@ TEST_F(Connectors, KeepTheEndOfAShapeDeletedRightAfterItMoved)
     PumpMessages();
     EXPECT_TRUE(Follow(Link, "Connection.Destination").IsNothing());
     EXPECT_EQ(EdgesOf(Link), (Numbers{1500, 1250, 3500, 3250}));
+}
+
+// Only a read or a paint has connectors follow a move, so a port that goes at once went from where it was then.
+TEST_F(Connectors, LetGoWhereTheirPortIsWhenItGoesRightAfterAMove)
+{
+    for (const bool paintBetween : {false, true}) {
+        SCOPED_TRACE(paintBetween ? "painted between" : "at once");
+        const Client outline = AddOpenOutline();
+        const Client link = Shapes.Call("AddConnection", 1, outline.Get("ID"));
+        ASSERT_EQ(link.Get("Connection").Call("DestinationConnect", outline.Get("ID"), 5), true);
+        PumpMessages();
+
+        outline.Call("Move", 200, 0);
+        if (paintBetween)
+            PumpMessages();
+        outline.Get("Vertices").Call("SetPoints", ArrayOf({0, 65536}), ArrayOf({0, 0}));
+        PumpMessages();
+        EXPECT_TRUE(Follow(link, "Connection.Destination").IsNothing());
+        EXPECT_EQ(EndOf(link), std::pair(5200L, 4000L));
+        outline.Call("Delete");
+        link.Call("Delete");
+    }
+}
+
+// An open freeform has no centre port, which a filled one has first.
+TEST_F(Connectors, KeepToTheirCornerWhenAnOpenFreeformIsFilledOrEmptied)
+{
+    const Client outline = AddOpenOutline();
+    const Client connection = Link.Get("Connection");
+    ASSERT_EQ(connection.Call("DestinationConnect", outline.Get("ID"), 2), true);
+    PumpMessages();
+    const Numbers route = RouteOf(Link);
+    ASSERT_EQ(EndOf(Link), std::pair(5000L, 3000L));
+
+    outline.Set("IsFilled", true);
+    PumpMessages();
+    EXPECT_EQ(connection.Get("DestinationPort"), 3);
+    EXPECT_EQ(RouteOf(Link), route);
+    outline.Set("IsFilled", false);
+    EXPECT_EQ(connection.Get("DestinationPort"), 2);
+    EXPECT_EQ(RouteOf(Link), route);
+
+    // The centre goes, and what hung on it lets go there.
+    outline.Set("IsFilled", true);
+    ASSERT_EQ(connection.Call("DestinationConnect", outline.Get("ID"), 1), true);
+    PumpMessages();
+    outline.Set("IsFilled", false);
+    PumpMessages();
+    EXPECT_TRUE(connection.Get("Destination").IsNothing());
+    EXPECT_EQ(EndOf(Link), std::pair(5000L, 3500L));
 }
 
 // A member of a group follows its ends no more, so it must have followed them before.

@@ -111,16 +111,127 @@ TEST_F(Connectors, AreListedForAShapeInAscendingOrder)
     EXPECT_THAT(ConnectionsOf(kNone), IsEmpty());
 }
 
-TEST_F(Connectors, StayFreeWhenTheDeletionOfTheirShapeIsUndone)
+enum class Removal { DeleteKey, Cut };
+
+struct DeletionCase {
+    Removal Road;
+    bool PaintBetween; // after each step, which frees the ends on a deleted shape
+
+    friend void PrintTo(const DeletionCase& each, std::ostream* out)
+    {
+        *out << (each.Road == Removal::Cut ? "Cut" : "Delete key") << (each.PaintBetween ? ", painted" : ", at once");
+    }
+};
+
+class ConnectorsOfADeletedShape : public Connectors, public ::testing::WithParamInterface<DeletionCase> {
+protected:
+    void Remove()
+    {
+        if (GetParam().Road == Removal::Cut) {
+            ASSERT_TRUE(Doc.CopyToClipboard());
+            Doc.DeleteSelection();
+        } else {
+            Doc.OnKeyDown(VK_DELETE, 1, 0);
+        }
+        Settle();
+    }
+
+    void Settle()
+    {
+        if (GetParam().PaintBetween)
+            LetPaint();
+    }
+};
+
+TEST_P(ConnectorsOfADeletedShape, HangOnItAgainWhenTheDeletionIsUndone)
 {
-    AddRow(2);
-    Doc.LinkShapes(1, 2);
+    AddRow(3);
+    const int into = Doc.LinkShapes(1, 2);
+    const int from = Doc.LinkShapes(2, 3);
+    LetPaint();
+    const Route intoBefore = RouteOf(into);
+    const Route fromBefore = RouteOf(from);
+
+    Select({2});
+    Remove();
+    Doc.Undo();
+    Settle();
+    EXPECT_THAT(ConnectionsOf(2), ElementsAre(into, from));
+    EXPECT_EQ(RouteOf(into), intoBefore);
+    EXPECT_EQ(RouteOf(from), fromBefore);
+    Doc.SetShapeProp({2}, Prop::Offset, Point{0, 1500});
+    LetPaint();
+    EXPECT_EQ(PageVerticesOf(into).back(), (Point{1500, 2100}));
+
+    Doc.Redo();
+    Settle();
+    EXPECT_THAT(ConnectionsOf(1), ElementsAre(into));
+    EXPECT_FALSE(ShapeOf(into).DestinationEnd->IsAttached());
+    EXPECT_FALSE(ShapeOf(from).SourceEnd->IsAttached());
+    EXPECT_EQ(PageVerticesOf(into).back(), (Point{1500, 2100}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConnectorsOfADeletedShape,
+                         ::testing::Values(DeletionCase{Removal::DeleteKey, true},
+                                           DeletionCase{Removal::DeleteKey, false}, DeletionCase{Removal::Cut, true},
+                                           DeletionCase{Removal::Cut, false}));
+
+// Bringing back only some of them would undo a part of what the host did.
+TEST_F(Connectors, StayFreeWhenTheHostDeletedOneOfThemBeforeTheDeletionIsUndone)
+{
+    AddRow(3);
+    const int into = Doc.LinkShapes(1, 2);
+    const int from = Doc.LinkShapes(2, 3);
     Select({2});
     Doc.DeleteSelection();
-    LetPaint(); // which frees the end
+    LetPaint();
+    Doc.WindowOp(Op::DeleteShapes, TShapeIDList{from});
     Doc.Undo();
+    EXPECT_THAT(ShapeKeys(), ElementsAre(1, 2, 3, into));
     EXPECT_THAT(ConnectionsOf(2), IsEmpty());
-    EXPECT_THAT(ConnectionsOf(1), ElementsAre(3));
+}
+
+// The host has just moved the group that an undo takes away: what hung on it lets go where the group was then.
+TEST_F(Connectors, LetGoOfAShapeThatAnUndoTakesAwayRightAfterItMoved)
+{
+    AddRow(3);
+    const int group = Group({1, 2});
+    const int link = Doc.LinkShapes(3, group);
+    LetPaint();
+    Doc.SetShapeProp({group}, Prop::Offset, Point{0, 1500});
+    Doc.Undo();
+    LetPaint();
+    EXPECT_FALSE(ShapeOf(link).DestinationEnd->IsAttached());
+    EXPECT_EQ(PageVerticesOf(link).back(), (Point{1050, 2100}));
+}
+
+// Its ports are its corners, after the centre only while it is filled.
+TEST_F(Connectors, KeepToTheCornerOfAnOpenFreeformThatAStepFills)
+{
+    for (const bool linkSelected : {false, true}) {
+        SCOPED_TRACE(linkSelected ? "the connector selected too" : "the freeform alone selected");
+        const int outline = AddShape({3000, 3000, 4000, 4000}, ovkFreeform);
+        Doc.SetShapeProp({outline}, Prop::Vertices, TPointList{{0, 0}, {65536, 0}, {65536, 65536}});
+        Doc.SetShapeProp({outline}, Prop::Filled, false);
+        const int link = Doc.LinkShapes(AddRow(1).front(), outline);
+        Doc.SetShapeProp({link}, Prop::ConnectDestination, TPortRef{outline, 1});
+        LetPaint();
+        const Route route = RouteOf(link);
+        ASSERT_EQ(PageVerticesOf(link).back(), (Point{4000, 3000}));
+
+        Select(linkSelected ? TShapeIDList{outline, link} : TShapeIDList{outline});
+        Doc.Selection.Pending.push_back({Doc.Selection.GetIDList(), Prop::Filled, true});
+        Doc.RecordUndoStep();
+        for (const auto& [step, port] : {std::pair<void (TDrawDocument::*)(), int>{nullptr, 2},
+                                         {&TDrawDocument::Undo, 1},
+                                         {&TDrawDocument::Redo, 2}}) {
+            if (step)
+                (Doc.*step)();
+            LetPaint();
+            EXPECT_EQ(ShapeOf(link).DestinationEnd->Target, (TPortRef{outline, port}));
+            EXPECT_EQ(RouteOf(link), route);
+        }
+    }
 }
 
 TEST_F(Connectors, MovedWithTheirShapesKeepThemEvenUnderAnother)

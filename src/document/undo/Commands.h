@@ -2,7 +2,7 @@
 
 // The undoable changes of the selected shapes. Each keeps copies of them.
 
-#include "document/Document.h"
+#include "document/undo/Exchange.h"
 
 namespace ovk {
 
@@ -20,7 +20,8 @@ private:
     TShapeList snapshot_;
 };
 
-// Deletes the selected shapes. They come back unselected, and connectors that let go of them stay free.
+// Deletes the selected shapes. They come back unselected, and the connectors that hung on them come back as they
+// were when the shapes went.
 class TDeleteCommand final : public TCommand {
 public:
     explicit TDeleteCommand(TDrawDocument& doc) : doc_(doc) {}
@@ -32,6 +33,7 @@ public:
 private:
     TDrawDocument& doc_;
     TShapeList snapshot_;
+    TShapeExchange links_;
 };
 
 // Applies the selection's pending changes to its copies, and puts the copies in the place of their shapes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Document.h"
+#include "document/undo/Exchange.h"
 
 namespace ovk {
 
@@ -26,9 +26,7 @@ private:
     };
 
     static std::vector<Place> PlacesOf(const TShapeList& shapes);
-    static TShapeList CopyConnectorsOf(const TShapeList& shapes, const TShapeIDList& operands);
     void GoTo(bool done);
-    bool ExchangeShapes();
 
     TDrawDocument& doc_;
     TShapeIDList selectionBefore_;
@@ -38,9 +36,7 @@ private:
     std::vector<Place> otherOrder_;
     // As they were before the operation, until it is done; then they join the exchange.
     TShapeList connectors_;
-    TShapeList absent_;
-    TShapeIDList present_;
-    bool exchanged_ = true;
+    TShapeExchange exchange_;
 };
 
 } // namespace ovk

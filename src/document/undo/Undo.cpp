@@ -1,3 +1,4 @@
+#include "document/Connectors.h"
 #include "document/Document.h"
 #include "document/Notifications.h"
 #include "document/editing/Editing.h"
@@ -9,6 +10,8 @@ namespace {
 void Travel(TDrawDocument& doc, bool (TCommandHistory::*step)())
 {
     CancelDrag(doc);
+    // A step may take a shape or its ports away, and the ends on them let go where a paint would have had them.
+    CatchUpLinks(doc);
     if ((doc.History.*step)())
         NotifyModified(doc);
     doc.RepaintAll();

@@ -25,7 +25,11 @@ Point ToTwips(const TDrawDocument& doc, Point units)
 
 TViewState TDrawDocument::GetViewState() const
 {
-    return {View.Zoom, Page.Origin, View.ScrollOrigin, View.DPI};
+    return {.Zoom = View.Zoom,
+            .PageOffset = Page.Origin,
+            .ViewOrigin = View.ScrollOrigin,
+            .DPI = View.DPI,
+            .WholePixelScroll = true};
 }
 
 int TDrawDocument::TwipsToPixels(int twips) const

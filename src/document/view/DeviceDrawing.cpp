@@ -99,6 +99,7 @@ bool TDrawDocument::DrawShapeToHDC(HDC dc, Point at)
     TViewState view = GetViewState();
     view.PageOffset = {PixelsToTwips(at.x), PixelsToTwips(at.y)};
     view.ViewOrigin = shape->GetRotatedRectWithShadow().TopLeft();
+    view.WholePixelScroll = false; // the shape's corner lands on the pixel asked for
     const SavedDC saved(dc);
     DrawShapeWithPorts(*this, *shape, {.DC = dc, .View = view});
     return true;

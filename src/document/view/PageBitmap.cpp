@@ -6,11 +6,13 @@
 namespace ovk {
 namespace {
 
-// The part of the picture that the window shows.
+// The picture is drawn from the canvas's corner. The window shows its part from the pixel of the window's corner, as
+// far from the picture's as a repaint would draw the drawing, to the pixel.
 Rect GetShownPixels(const TDrawDocument& doc)
 {
-    const Point scroll = doc.View.ScrollOrigin;
-    return ClientRectOf(doc.Canvas).Moved({doc.TwipsToPixels(scroll.x), doc.TwipsToPixels(scroll.y)});
+    TViewState unscrolled = doc.GetViewState();
+    unscrolled.ViewOrigin = {};
+    return ClientRectOf(doc.Canvas).Moved(doc.GetViewState().OriginPixel() - unscrolled.OriginPixel());
 }
 
 } // namespace

@@ -164,6 +164,30 @@ TEST_F(Painting, ScrollingByLineCopiesThePageBitmapAndHidesTheHandles)
     EXPECT_EQ(Screen().InkBounds(Rect(5, 5, 600, 400)), Rect(57, 47, 164, 154));
 }
 
+// The scroll bars move by 56 twips a step, which is no whole pixel, and the copy must round as a repaint does.
+TEST_F(Painting, AScrollThatCopiesShowsWhatARepaintShows)
+{
+    AddRedBox(Twips(100, 100, 200, 200));
+    AddShape(Twips(220, 90, 330, 170), ovkEllipse);
+    constexpr struct {
+        int Code;
+        Point Step;
+    } kSteps[] = {
+        {SB_LINEDOWN, {0, 56}},  {SB_LINEDOWN, {0, 56}},   {SB_LINEDOWN, {0, 56}},  {SB_LINEDOWN, {0, 56}},
+        {SB_LINEUP, {0, -56}},   {SB_PAGEDOWN, {0, 1736}}, {SB_PAGEUP, {0, -1736}}, {SB_THUMBTRACK, {0, 392}},
+        {SB_LINERIGHT, {56, 0}}, {SB_LINERIGHT, {56, 0}},  {SB_LINELEFT, {-56, 0}}, {SB_THUMBTRACK, {-168, 0}},
+    };
+    for (const int zoom : {100, 150}) {
+        Doc.SetEnvProp(EnvProp::Zoom, zoom);
+        LetPaint();
+        for (const auto& [code, step] : kSteps) {
+            Doc.Scroll(Doc.View.ScrollOrigin + step, code);
+            ASSERT_TRUE(Doc.WindowStale) << "a copy leaves the handles to the next paint";
+            EXPECT_EQ(StalePixels(), 0) << "at " << zoom << " % to " << ::testing::PrintToString(Doc.View.ScrollOrigin);
+        }
+    }
+}
+
 TEST_F(Painting, EveryChangeRenewsThePageBitmap)
 {
     // Whole pixels from the canvas's corner, so that copying and painting round alike.
