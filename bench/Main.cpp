@@ -62,6 +62,8 @@ std::vector<Row> Rows()
         GrowthRow("10,000 / 1,000 with connectors: group and ungroup", GroupAndUngroup),
         GrowthRow("10,000 / 1,000 with connectors: copy and paste", CopyAndPaste),
         GrowthRow("10,000 / 1,000 with connectors: delete all, undo", DeleteAllAndUndo),
+        GrowthRow("10,000 / 1,000 with connectors: name each", NameEach),
+        RatioRow("1,000 look-ups by name in 10,000 / in 1,000", 2, LookUpsInManyAgainstInFew),
     };
 }
 
