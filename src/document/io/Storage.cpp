@@ -18,16 +18,16 @@ int KeyAfterStoring(const TShapeList& shapes)
     return shapes.IsEmpty() ? 0 : Add(LargestKey(shapes), 1);
 }
 
-Bytes Store(TDrawDocument& doc)
+void Store(TDrawDocument& doc, Archive& ar)
 {
-    Bytes bytes = WriteDocumentFile(doc);
+    WriteDocumentFile(doc, ar);
+    ar.Flush();
     SetLastShapeID(doc, std::max(doc.LastShapeID, KeyAfterStoring(doc.Shapes)));
-    return bytes;
 }
 
-void Load(TDrawDocument& doc, ByteView bytes)
+void Load(TDrawDocument& doc, Archive& ar)
 {
-    TFileContent content = ReadDocumentFile(doc, bytes);
+    TFileContent content = ReadDocumentFile(doc, ar);
 
     // The bytes are sound, and only now does anything change.
     AbandonEditing(doc);
@@ -55,14 +55,23 @@ void Load(TDrawDocument& doc, ByteView bytes)
 
 bool TDrawDocument::LoadDocument(const std::string& path)
 {
-    return TryFileOperation(*this, [&] { Load(*this, ReadFileBytes(path)); });
+    return TryFileOperation(*this, [&] {
+        FileReader file(path);
+        Archive ar(file);
+        Load(*this, ar);
+    });
 }
 
 bool TDrawDocument::SaveAs(const std::string& path, FileType type)
 {
     switch (type) {
     case FileType::Ovd:
-        return TryFileOperation(*this, [&] { WriteFileBytes(path, Store(*this)); });
+        return TryFileOperation(*this, [&] {
+            FileWriter file(path);
+            Archive ar(file);
+            Store(*this, ar);
+            file.Commit();
+        });
     case FileType::Emf:
         return TryFileOperation(*this, [&] { ExportMetafile(*this, path); });
     case FileType::Bmp:
@@ -75,13 +84,21 @@ bool TDrawDocument::SaveAs(const std::string& path, FileType type)
 
 bool TDrawDocument::ReadFromBlob(HGLOBAL blob)
 {
-    return TryFileOperation(*this, [&] { Load(*this, LockedMemory(blob).View()); });
+    return TryFileOperation(*this, [&] {
+        const LockedMemory memory(blob);
+        Archive ar(memory.View());
+        Load(*this, ar);
+    });
 }
 
 HGLOBAL TDrawDocument::WriteToBlob()
 {
     GlobalMemory blob;
-    TryFileOperation(*this, [&] { blob = CopyToGlobalMemory(Store(*this)); });
+    TryFileOperation(*this, [&] {
+        Archive ar;
+        Store(*this, ar);
+        blob = CopyToGlobalMemory(ar.Stored());
+    });
     return blob.Detach();
 }
 
