@@ -28,7 +28,7 @@ void TDrawDocument::AttachCanvas(HWND canvas)
     Canvas = canvas;
     WindowMarked = false;
     TypingEdit = CreateTypingEdit(canvas);
-    RichEdit = CreateHiddenRichEdit(canvas, {-1, -1, -1, -1}, kRichEditID);
+    RichEdit = CreateConvertingRichEdit(canvas, kRichEditID);
 }
 
 void TDrawDocument::DetachCanvas()

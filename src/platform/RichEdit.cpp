@@ -66,6 +66,14 @@ OwnedWindow CreateHiddenRichEdit(HWND parent, const Rect& bounds, int id)
     return control;
 }
 
+OwnedWindow CreateConvertingRichEdit(HWND parent, int id)
+{
+    OwnedWindow control = CreateHiddenRichEdit(parent, {}, id);
+    // No target device and a line width of 1: no line breaks but those of the text.
+    SendMessageA(control, EM_SETTARGETDEVICE, 0, 1);
+    return control;
+}
+
 void StreamTextIn(HWND control, const std::string& text, UINT format)
 {
     SetWindowTextA(control, "");

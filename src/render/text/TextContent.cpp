@@ -10,7 +10,7 @@ namespace {
 class Converter {
 public:
     explicit Converter(const TShape& shape)
-        : borrowed_(shape.GetRichEdit()), own_(borrowed_ ? OwnedWindow() : CreateHiddenRichEdit(nullptr, {}))
+        : borrowed_(shape.GetRichEdit()), own_(borrowed_ ? OwnedWindow() : CreateConvertingRichEdit(nullptr))
     {
     }
 
