@@ -47,6 +47,7 @@ std::vector<Row> Rows()
         RatioRow("GetShapeOnPoint on empty paper / repaint of 10,000", 0.02, MissedHitAgainstRepaint),
         RatioRow("shade under a lens at 1000 % / at 100 %", 3, ZoomedLensAgainstUnzoomed),
         RatioRow("repaint of 100 text boxes / their first paint", 0.5, TextRepaintAgainstFirstPaint),
+        RatioRow("the rich edit alone for 100 text boxes / their first paint", 1, RichEditAloneAgainstFirstPaint),
         {"memory for each plain shape", 3 * 1024,
          [] {
              return Reading{BytesPerShape(), "bytes"};
