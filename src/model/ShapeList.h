@@ -56,7 +56,7 @@ public:
     int IndexOfID(int id) const;
     int IndexOfKey(int key) const;
     int IndexByName(const std::string& name) const;
-    // To be called after changing the ID or key of a shape in the list.
+    // To be called after changing the ID, key or name of a shape in the list other than by a property change.
     void IdentifiersChanged();
     // While this stays the same, no key has left the list.
     std::uint64_t GetRevision() const { return revision_; }

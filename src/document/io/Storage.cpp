@@ -9,6 +9,8 @@
 #include "platform/File.h"
 #include "platform/GlobalMemory.h"
 
+#include <optional>
+
 namespace ovk {
 namespace {
 
@@ -25,11 +27,9 @@ void Store(TDrawDocument& doc, Archive& ar)
     SetLastShapeID(doc, std::max(doc.LastShapeID, KeyAfterStoring(doc.Shapes)));
 }
 
-void Load(TDrawDocument& doc, Archive& ar)
+// The bytes were sound, and only now does anything change.
+void Take(TDrawDocument& doc, TFileContent content)
 {
-    TFileContent content = ReadDocumentFile(doc, ar);
-
-    // The bytes are sound, and only now does anything change.
     AbandonEditing(doc);
     doc.Selection.Clear();
     doc.History.Clear();
@@ -56,9 +56,14 @@ void Load(TDrawDocument& doc, Archive& ar)
 bool TDrawDocument::LoadDocument(const std::string& path)
 {
     return TryFileOperation(*this, [&] {
-        FileReader file(path);
-        Archive ar(file);
-        Load(*this, ar);
+        // Closed before the drawing changes, so that what the host does then may use the file.
+        std::optional<TFileContent> content;
+        {
+            FileReader file(path);
+            Archive ar(file);
+            content = ReadDocumentFile(*this, ar);
+        }
+        Take(*this, std::move(*content));
     });
 }
 
@@ -84,11 +89,7 @@ bool TDrawDocument::SaveAs(const std::string& path, FileType type)
 
 bool TDrawDocument::ReadFromBlob(HGLOBAL blob)
 {
-    return TryFileOperation(*this, [&] {
-        const LockedMemory memory(blob);
-        Archive ar(memory.View());
-        Load(*this, ar);
-    });
+    return TryFileOperation(*this, [&] { Take(*this, ReadDocumentFile(*this, LockedMemory(blob).View())); });
 }
 
 HGLOBAL TDrawDocument::WriteToBlob()
