@@ -71,7 +71,7 @@ private:
     FileHandle file_;
 };
 
-// Reads a file as a stream. Throws FileError.
+// Reads a file as a stream. Throws FileError, and ArchiveError where the file ends before the bytes asked for.
 class FileReader : public ByteSource {
 public:
     explicit FileReader(const std::string& path);
