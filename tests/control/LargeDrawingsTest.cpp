@@ -21,7 +21,9 @@ protected:
     Client Shapes() const { return form.Control.Get("ActivePage").Get("Shapes"); }
     long ShapeCount() const { return Shapes().Get("Count").Long(); }
 
-    Container form;
+    // Without a window, as in a script: the pictures that a copy also puts on the clipboard would take minutes on
+    // the emulated 32-bit runtime, and are not what this is about.
+    Container form{Container::Start::Inactive};
     const Client& control = form.Control;
 };
 
