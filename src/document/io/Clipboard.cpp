@@ -172,9 +172,10 @@ bool TDrawDocument::CopyToClipboard(std::optional<TDrawError>* failure)
             throw;
         }
     });
+    const bool copied = !error;
     if (failure)
         *failure = std::move(error);
-    return !error;
+    return copied;
 }
 
 bool TDrawDocument::PasteFromClipboard()
