@@ -20,6 +20,19 @@ Rect OuterCorners(const Sheet& sheet, int count)
     return Rect(first.Get("Left").Long(), first.Get("Top").Long(), last.Get("Right").Long(), last.Get("Bottom").Long());
 }
 
+std::string NameOf(int index)
+{
+    return "Door " + std::to_string(index);
+}
+
+void NameAll(const Sheet& sheet)
+{
+    Member name("Name");
+    int index = 0;
+    for (const Client& shape : sheet.Shapes.Items())
+        name.Set(shape, NameOf(index++));
+}
+
 bool IsColored(const Sheet& sheet, int index)
 {
     return sheet.Shapes.Call("Item", index + 1).Get("Fill").Get("Color") == Variant(ColorOf(index));
@@ -187,6 +200,34 @@ Seconds DeleteAllAndUndo(Sheet& sheet, int count, Mix mix)
     const Seconds undoing = Time([&] { sheet.Control.Call("Undo"); });
     Expect(sheet.Count() == count, "every shape back");
     return deleting + undoing;
+}
+
+Seconds NameEach(Sheet& sheet, int count, Mix mix)
+{
+    sheet.Fill(count, mix);
+    const Seconds time = Time([&] { NameAll(sheet); });
+    Expect(sheet.Shapes.Call("Item", count).Get("Name") == Variant(NameOf(count - 1)), "every shape named");
+    return time;
+}
+
+Comparison LookUpsInManyAgainstInFew()
+{
+    const auto run = [](int count) {
+        Sheet sheet;
+        sheet.Fill(count, Mix::Rectangles);
+        NameAll(sheet);
+        Member item("Item"), id("ID");
+        // Spread over the drawing, the last shape among them.
+        const int stride = count / kFewShapes;
+        long found = 0;
+        const Seconds time = Time([&] {
+            for (int i = 1; i <= kFewShapes; ++i)
+                found += id(item(sheet.Shapes, NameOf(i * stride - 1))).Long();
+        });
+        Expect(found == static_cast<long>(stride) * kFewShapes * (kFewShapes + 1) / 2, "every name found");
+        return time;
+    };
+    return BestOfRounds([&] { return Comparison{run(kManyShapes), run(kFewShapes)}; });
 }
 
 Comparison ManyAgainstFew(Scenario& scenario, Mix mix)

@@ -19,6 +19,11 @@ Scenario MoveAllAndRepaint;
 Scenario GroupAndUngroup;
 Scenario CopyAndPaste;
 Scenario DeleteAllAndUndo;
+// Each shape gets a name of its own, as a host gives it: the control checks that no other shape has it.
+Scenario NameEach;
+
+// kFewShapes look-ups by name in a drawing of kManyShapes named shapes, against in one of kFewShapes.
+Comparison LookUpsInManyAgainstInFew();
 
 // kManyShapes against kFewShapes: work that is linear gives 10, and quadratic work 100.
 Comparison ManyAgainstFew(Scenario& scenario, Mix mix);

@@ -48,6 +48,7 @@ std::vector<Row> Rows()
         RatioRow("shade under a lens at 1000 % / at 100 %", 3, ZoomedLensAgainstUnzoomed),
         RatioRow("repaint of 100 text boxes / their first paint", 0.5, TextRepaintAgainstFirstPaint),
         RatioRow("8,192 characters of text / 8 of 1,024: set and read", 3, LongTextAgainstShort),
+        RatioRow("the rich edit alone for 100 text boxes / their first paint", 1, RichEditAloneAgainstFirstPaint),
         {"memory for each plain shape", 3 * 1024,
          [] {
              return Reading{BytesPerShape(), "bytes"};
@@ -63,6 +64,8 @@ std::vector<Row> Rows()
         GrowthRow("10,000 / 1,000 with connectors: group and ungroup", GroupAndUngroup),
         GrowthRow("10,000 / 1,000 with connectors: copy and paste", CopyAndPaste),
         GrowthRow("10,000 / 1,000 with connectors: delete all, undo", DeleteAllAndUndo),
+        GrowthRow("10,000 / 1,000 with connectors: name each", NameEach),
+        RatioRow("1,000 look-ups by name in 10,000 / in 1,000", 2, LookUpsInManyAgainstInFew),
     };
 }
 

@@ -3,7 +3,9 @@
 #include "Sheet.h"
 #include "model/Enums.h"
 
+#include <richedit.h>
 #include <string>
+#include <string_view>
 
 namespace ovk::bench {
 namespace {
@@ -59,14 +61,55 @@ Seconds TimeInvertedRedShade(Sheet& sheet, int zoom)
     return time;
 }
 
+std::string TextOfBox(int index)
+{
+    return R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs16 Box )" + std::to_string(index) +
+           R"( has {\b bold} and {\i slanted} words.})";
+}
+
+DWORD CALLBACK ReadText(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* copied)
+{
+    auto& rest = *reinterpret_cast<std::string_view*>(cookie);
+    *copied = static_cast<LONG>(rest.copy(reinterpret_cast<char*>(buffer), size));
+    rest.remove_prefix(*copied);
+    return 0;
+}
+
+// What a first paint asks of the rich edit control for one box, in bare Win32 calls: a hidden control of the
+// box's width in a window of its own, the text streamed in, and each character's text, format and place.
+void AskRichEditAlone(const std::string& rtf, int width)
+{
+    const HWND frame =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, width, 32000, nullptr, nullptr, nullptr, nullptr);
+    const HWND control = CreateWindowExA(0, "RICHEDIT", "", WS_CHILD | ES_MULTILINE, 0, 0, width, 32000, frame, nullptr,
+                                         nullptr, nullptr);
+    std::string_view rest = rtf;
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&rest), 0, ReadText};
+    SendMessageA(control, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    SendMessageA(control, EM_HIDESELECTION, TRUE, 0);
+    for (int index = 0, length = GetWindowTextLengthA(control); index < length; ++index) {
+        CHARRANGE range{index, index + 1};
+        SendMessageA(control, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        SendMessageA(control, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        char text[8] = "";
+        SendMessageA(control, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(text));
+        CHARFORMATA format{};
+        format.cbSize = sizeof format;
+        SendMessageA(control, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        POINTL corner{};
+        SendMessageA(control, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&corner), index);
+        SendMessageA(control, EM_EXLINEFROMCHAR, 0, index);
+    }
+    DestroyWindow(control);
+    DestroyWindow(frame);
+}
+
 void AddTextBoxes(const Sheet& sheet)
 {
     for (int i = 0; i < kTextBoxes; ++i) {
         const Rect cell = kTextGrid.CellAt(i);
         const Rect twips = test::Twips(cell.left, cell.top, cell.right, cell.bottom);
-        const std::string rtf = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs16 Box )" + std::to_string(i) +
-                                R"( has {\b bold} and {\i slanted} words.})";
-        sheet.Shapes.Call("AddTextBox", rtf, twips.left, twips.top, twips.right, twips.bottom);
+        sheet.Shapes.Call("AddTextBox", TextOfBox(i), twips.left, twips.top, twips.right, twips.bottom);
     }
 }
 
@@ -151,6 +194,21 @@ Comparison TextRepaintAgainstFirstPaint()
         Expect(ShowsTextInEveryBox(screen), "text in every box");
         Expect(screen.DifferenceFrom(sheet.Screen()) == 0, "the same pixels from both paints");
         return Comparison{again, first};
+    });
+}
+
+Comparison RichEditAloneAgainstFirstPaint()
+{
+    LoadLibraryA("riched32.dll");
+    return BestOfRounds([] {
+        Sheet sheet;
+        AddTextBoxes(sheet);
+        const Seconds first = sheet.TimeRepaint();
+        const Seconds alone = Time([] {
+            for (int i = 0; i < kTextBoxes; ++i)
+                AskRichEditAlone(TextOfBox(i), kTextGrid.Cell.cx);
+        });
+        return Comparison{alone, first};
     });
 }
 

@@ -77,12 +77,21 @@ Point UserToCanvasPixels(const TDrawDocument& document, long x, long y)
     return {document.TwipsToPixels(twips.x), document.TwipsToPixels(twips.y)};
 }
 
+// A copy that fails says so, as a file that cannot be written does; nothing selected is no failure.
+bool Copy(Control& control)
+{
+    std::optional<TDrawError> failure;
+    const bool copied = control.Document().CopyToClipboard(&failure);
+    if (failure)
+        control.ReportError(AutomationError::WritingFile, failure->Message);
+    return copied;
+}
+
 bool Cut(Control& control)
 {
-    TDrawDocument& document = control.Document();
-    if (!document.CopyToClipboard())
+    if (!Copy(control))
         return false;
-    document.DeleteSelection();
+    control.Document().DeleteSelection();
     return true;
 }
 
@@ -149,7 +158,7 @@ DispatchMembers CORVEKDrawCtrl::EditingMethods()
         Method(Id::CanUndo, "CanUndo", [](Control& control) { return control.document_.History.CanUndo(); }),
         Method(Id::CanRedo, "CanRedo", [](Control& control) { return control.document_.History.CanRedo(); }),
         Method(Id::Cut, "Cut", Cut),
-        Method(Id::Copy, "Copy", [](Control& control) { return control.document_.CopyToClipboard(); }),
+        Method(Id::Copy, "Copy", Copy),
         Method(Id::Paste, "Paste", [](Control& control) { return control.document_.PasteFromClipboard(); }),
         Method(Id::GroupSelection, "GroupSelection",
                [](Control& control) { return control.document_.GroupSelection() > 0; }),

@@ -150,7 +150,8 @@ public:
     bool ReadFromBlob(HGLOBAL blob);
     // The caller owns the block; null on failure.
     HGLOBAL WriteToBlob();
-    bool CopyToClipboard();
+    // False when nothing is selected, and when the copy failed, which `failure` then tells of.
+    bool CopyToClipboard(std::optional<TDrawError>* failure = nullptr);
     bool PasteFromClipboard();
     std::optional<TTextureReport> ReadTexturesFromFile(const std::string& path);
 

@@ -49,6 +49,49 @@ void TShapeList::Index::CatchUp(const Shapes& shapes)
         positions_.try_emplace(*shapes[covered_].*identifier_, static_cast<int>(covered_) + 1);
 }
 
+int TShapeList::NameIndex::Find(const Shapes& shapes, const std::string& name)
+{
+    for (; covered_ < shapes.size(); ++covered_)
+        Add(static_cast<int>(covered_) + 1, shapes[covered_]->Name);
+    const auto entry = entries_.find(name);
+    return entry == entries_.end() ? kNone : entry->second.First;
+}
+
+void TShapeList::NameIndex::Rename(int position, const std::string& old, const std::string& name)
+{
+    if (std::cmp_greater(position, covered_) || old == name)
+        return;
+    if (const auto entry = entries_.find(old); entry != entries_.end()) {
+        // Which shape holds the name next is not known here; a repeated name is rare enough to start again.
+        if (entry->second.First == position && entry->second.Count > 1) {
+            Reset();
+            return;
+        }
+        if (--entry->second.Count == 0)
+            entries_.erase(entry);
+    }
+    Add(position, name);
+}
+
+void TShapeList::NameIndex::Reset()
+{
+    if (covered_ != 0)
+        entries_.clear();
+    covered_ = 0;
+}
+
+// No look-up asks for the empty name, and most shapes would share it.
+void TShapeList::NameIndex::Add(int position, const std::string& name)
+{
+    if (name.empty())
+        return;
+    const auto [entry, added] = entries_.try_emplace(name, Entry{position, 1});
+    if (!added) {
+        entry->second.First = std::min(entry->second.First, position);
+        ++entry->second.Count;
+    }
+}
+
 TShapeList::TShapeList() : byID_(&TShape::ID), byKey_(&TShape::Key) {}
 
 TShapeList::TShapeList(std::unique_ptr<TShape> shape) : TShapeList()
@@ -98,14 +141,14 @@ int TShapeList::IndexOfKey(int key) const
 
 int TShapeList::IndexByName(const std::string& name) const
 {
-    const auto shape = std::ranges::find(shapes_, name, &TShape::Name);
-    return name.empty() || shape == shapes_.end() ? kNone : static_cast<int>(shape - shapes_.begin()) + 1;
+    return name.empty() ? kNone : byName_.Find(shapes_, name);
 }
 
 void TShapeList::IdentifiersChanged()
 {
     byID_.Reset();
     byKey_.Reset();
+    byName_.Reset();
     ++revision_;
 }
 
@@ -203,6 +246,7 @@ bool TShapeList::Replace(std::unique_ptr<TShape> shape)
         return false;
     std::unique_ptr<TShape>& slot = shapes_[position - 1];
     byID_.Replace(position, *slot, *shape);
+    byName_.Rename(position, slot->Name, shape->Name);
     slot = std::move(shape);
     return true;
 }
@@ -251,12 +295,16 @@ void TShapeList::RenumberZOrder()
 bool TShapeList::ApplyPropertyChange(const TPropertyChange& change)
 {
     for (const int id : change.IDs) {
-        TShape* shape = FindByID(id);
+        const int position = byID_.Find(shapes_, id);
+        TShape* shape = At(position);
         if (!shape)
             return false;
+        std::string oldName = change.Code == Prop::Name ? shape->Name : std::string();
         shape->SetProperty(change.Code, change.Value);
         if (shape->ID != id)
             IdentifiersChanged();
+        else if (change.Code == Prop::Name)
+            byName_.Rename(position, oldName, shape->Name);
     }
     return true;
 }

@@ -56,7 +56,7 @@ public:
     int IndexOfID(int id) const;
     int IndexOfKey(int key) const;
     int IndexByName(const std::string& name) const;
-    // To be called after changing the ID or key of a shape in the list.
+    // To be called after changing the ID, key or name of a shape in the list other than by a property change.
     void IdentifiersChanged();
     // While this stays the same, no key has left the list.
     std::uint64_t GetRevision() const { return revision_; }
@@ -117,12 +117,33 @@ private:
         std::size_t covered_ = 0;
     };
 
+    // From a name to the first position that has it and the number of shapes that share it, since copies and
+    // files may repeat one. It catches up with appended shapes as the other indexes do, and is told of renames.
+    class NameIndex {
+    public:
+        int Find(const Shapes& shapes, const std::string& name);
+        void Rename(int position, const std::string& old, const std::string& name);
+        void Reset();
+
+    private:
+        struct Entry {
+            int First;
+            int Count;
+        };
+
+        void Add(int position, const std::string& name);
+
+        std::unordered_map<std::string, Entry> entries_;
+        std::size_t covered_ = 0;
+    };
+
     Shapes TakeShapes();
     TIDList Collect(int TShape::*identifier) const;
 
     Shapes shapes_;
     mutable Index byID_;
     mutable Index byKey_;
+    mutable NameIndex byName_;
     std::uint64_t revision_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ovk {
@@ -53,15 +54,54 @@ std::size_t Archive::Count(std::size_t count, std::size_t elementSize)
     return count;
 }
 
+void Archive::Flush()
+{
+    if (sink_ && !stored_.empty()) {
+        sink_->Put(stored_);
+        stored_.clear();
+    }
+}
+
 void Archive::Write(ByteView bytes)
 {
+    if (sink_ && stored_.size() + bytes.size() > kBufferSize) {
+        Flush();
+        // A picture goes to the sink as it lies, and is not copied on the way.
+        if (bytes.size() >= kBufferSize) {
+            sink_->Put(bytes);
+            return;
+        }
+    }
     stored_.insert(stored_.end(), bytes.begin(), bytes.end());
+}
+
+// Keeps the unread bytes and takes at least enough for `size` after them, or a buffer's worth.
+void Archive::Refill(std::size_t size)
+{
+    const std::size_t kept = source_.size();
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(size, kBufferSize) - kept, stream_->Left()));
+    // A large read needs a buffer of its size; it is given back once smaller reads follow.
+    if (buffer_.size() > kBufferSize && kept + wanted <= kBufferSize) {
+        Bytes smaller(kBufferSize);
+        std::ranges::copy(source_, smaller.begin());
+        buffer_.swap(smaller);
+    } else {
+        if (kept != 0)
+            std::memmove(buffer_.data(), source_.data(), kept);
+        if (buffer_.size() < kept + wanted)
+            buffer_.resize(kept + wanted);
+    }
+    stream_->Take({buffer_.data() + kept, wanted});
+    source_ = {buffer_.data(), kept + wanted};
 }
 
 ByteView Archive::Read(std::size_t size)
 {
-    if (size > source_.size())
+    if (size > Remaining())
         throw ArchiveError(ArchiveError::Cause::EndOfFile);
+    if (size > source_.size())
+        Refill(size);
     const ByteView bytes = source_.first(size);
     source_ = source_.subspan(size);
     return bytes;

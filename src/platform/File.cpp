@@ -1,13 +1,9 @@
 #include "platform/File.h"
 
-#include "platform/UniqueHandle.h"
-
 #include <algorithm>
 
 namespace ovk {
 namespace {
-
-using FileHandle = UniqueHandle<HANDLE, CloseHandle>;
 
 void Check(bool succeeded)
 {
@@ -98,16 +94,9 @@ Bytes ReadFileOrNothing(const std::string& path)
 
 void WriteFileBytes(const std::string& path, ByteView bytes)
 {
-    TemporaryFile temporary = TemporaryFile::Beside(path);
-    {
-        const FileHandle file = Open(temporary.Path(), GENERIC_WRITE, 0, OPEN_EXISTING);
-        DWORD written = 0;
-        Check(bytes.empty() || WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-        if (written != bytes.size())
-            throw FileError(ERROR_DISK_FULL);
-        Check(FlushFileBuffers(file));
-    }
-    temporary.MoveTo(path);
+    FileWriter file(path);
+    file.Put(bytes);
+    file.Commit();
 }
 
 TemporaryFile TemporaryFile::Scratch()
@@ -143,6 +132,46 @@ void TemporaryFile::MoveTo(const std::string& target)
 {
     Check(MoveFileExA(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING));
     path_.clear();
+}
+
+FileWriter::FileWriter(const std::string& path)
+    : target_(path), temporary_(TemporaryFile::Beside(path)),
+      file_(Open(temporary_.Path(), GENERIC_WRITE, 0, OPEN_EXISTING))
+{
+}
+
+void FileWriter::Put(ByteView bytes)
+{
+    if (bytes.empty())
+        return;
+    DWORD written = 0;
+    Check(WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    if (written != bytes.size())
+        throw FileError(ERROR_DISK_FULL);
+}
+
+void FileWriter::Commit()
+{
+    Check(FlushFileBuffers(file_));
+    file_.Reset();
+    temporary_.MoveTo(target_);
+}
+
+FileReader::FileReader(const std::string& path) : file_(Open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING))
+{
+    LARGE_INTEGER size;
+    Check(GetFileSizeEx(file_, &size));
+    left_ = static_cast<std::uint64_t>(size.QuadPart);
+}
+
+// A file that shrinks meanwhile ends where it ends now.
+void FileReader::Take(std::span<std::uint8_t> into)
+{
+    DWORD read = 0;
+    Check(into.empty() || ReadFile(file_, into.data(), static_cast<DWORD>(into.size()), &read, nullptr));
+    if (read != into.size())
+        throw ArchiveError(ArchiveError::Cause::EndOfFile);
+    left_ -= read;
 }
 
 } // namespace ovk

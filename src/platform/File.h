@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/Archive.h"
 #include "platform/Bytes.h"
+#include "platform/UniqueHandle.h"
 #include "platform/Win32.h"
 
 #include <exception>
@@ -29,6 +31,8 @@ Bytes ReadFileOrNothing(const std::string& path);
 // Creates or replaces the file in one step: a failure leaves the previous file whole. Throws FileError.
 void WriteFileBytes(const std::string& path, ByteView bytes);
 
+using FileHandle = UniqueHandle<HANDLE, CloseHandle>;
+
 // A new, empty file with a unique name, deleted at the end of the scope. Throws FileError.
 class TemporaryFile {
 public:
@@ -49,6 +53,35 @@ private:
     explicit TemporaryFile(const std::string& folder);
 
     std::string path_;
+};
+
+// Writes a file as a stream. The bytes go to a new file beside the target, which takes the target's place only in
+// Commit: a failure before that leaves the previous file whole. Throws FileError.
+class FileWriter : public ByteSink {
+public:
+    explicit FileWriter(const std::string& path);
+
+    void Put(ByteView bytes) override;
+    void Commit();
+
+private:
+    std::string target_;
+    TemporaryFile temporary_;
+    // Closed before the temporary file is deleted.
+    FileHandle file_;
+};
+
+// Reads a file as a stream. Throws FileError, and ArchiveError where the file ends before the bytes asked for.
+class FileReader : public ByteSource {
+public:
+    explicit FileReader(const std::string& path);
+
+    std::uint64_t Left() const override { return left_; }
+    void Take(std::span<std::uint8_t> into) override;
+
+private:
+    FileHandle file_;
+    std::uint64_t left_ = 0;
 };
 
 } // namespace ovk

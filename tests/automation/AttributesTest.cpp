@@ -262,6 +262,24 @@ TEST_F(Attributes, ATextNestedTooDeeplyIsRefusedOrKeptButNotShown)
     EXPECT_NE(AsText(ReadFileBytes("again.ovd")).find(deep), std::string_view::npos) << "The text is saved as it was";
 }
 
+// Sixty words of 1,000 points, a word to a line, would need a rectangle taller than any can be.
+TEST_F(Attributes, RecalculatingTheHeightSaysWhenTheTextCannotFit)
+{
+    const Client fitting = AddBox();
+    fitting.Get("Text").Set("RTFText", R"({\rtf1\fs48 a\par b})");
+    const Client hopeless = AddBox();
+    std::string words = R"({\rtf1\fs2000 )";
+    for (int i = 0; i < 60; ++i)
+        words += "w ";
+    hopeless.Get("Text").Set("RTFText", words + "}");
+
+    EXPECT_EQ(Shapes.Call("Range").Call("RecalculateHeight"), false);
+    EXPECT_EQ(hopeless.Get("Text").Call("GetOverFlow"), true);
+    EXPECT_EQ(fitting.Get("Text").Call("GetOverFlow"), false);
+    EXPECT_EQ(hopeless.Call("RecalculateHeight"), false);
+    EXPECT_EQ(fitting.Call("RecalculateHeight"), true);
+}
+
 TEST_F(Attributes, AHyperlinkIsAddedAndDeletedButKeepsItsAddress)
 {
     const Client shape = AddBox();

@@ -263,8 +263,14 @@ TEST_F(Methods, ClipboardMethodsSayWhetherTheyDidItAndCutKeepsWhatItCouldNotCopy
     ASSERT_EQ(control.Call("Copy"), true);
 
     ASSERT_TRUE(OpenClipboard(form.Frame())); // as another program would hold it
+    control.Set("AllowErrorReporting", false);
     for (const char* method : {"Copy", "Cut", "Paste"})
         EXPECT_EQ(control.Call(method), false) << method;
+    // A copy that fails says so, as a file that cannot be written does.
+    control.Set("AllowErrorReporting", true);
+    for (const char* method : {"Copy", "Cut"})
+        EXPECT_EQ(ErrorOf([&] { control.Call(method); }), 30002) << method;
+    EXPECT_EQ(control.Call("Paste"), false);
     CloseClipboard();
     EXPECT_EQ(ShapeCount(), 1);
     EXPECT_EQ(control.Call("CanUndo"), false);

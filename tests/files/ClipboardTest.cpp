@@ -148,9 +148,16 @@ TEST_F(Clipboard, ACopyThatCannotBePlacedLeavesTheDocumentsErrorAlone)
     Doc.Error = kEarlierError;
     DocumentInWindow other;
     ASSERT_TRUE(OpenClipboard(other.Doc.Canvas));
-    EXPECT_FALSE(Doc.CopyToClipboard());
+    std::optional<TDrawError> failure;
+    EXPECT_FALSE(Doc.CopyToClipboard(&failure));
     CloseClipboard();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Message, "The clipboard is in use.");
     ExpectTheEarlierError();
+
+    Doc.Selection.Clear();
+    EXPECT_FALSE(Doc.CopyToClipboard(&failure));
+    EXPECT_FALSE(failure);
 }
 
 TEST_F(Clipboard, WhatCannotBeReadPastesNothingAndLeavesTheClipboardClosedAndTheErrorAlone)

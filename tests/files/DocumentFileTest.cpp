@@ -1,3 +1,4 @@
+#include "document/io/FileFormat.h"
 #include "platform/File.h"
 #include "platform/GlobalMemory.h"
 #include "support/DocumentFixture.h"
@@ -45,6 +46,31 @@ Bytes With(Bytes file, std::size_t offset, int value)
     std::memcpy(&file[offset], &value, sizeof value);
     return file;
 }
+
+// Takes what fits into its room and passes it on to the file, then fails as a full disk or memory would.
+class Cramped : public ByteSink {
+public:
+    Cramped(ByteSink& file, std::size_t room, std::exception_ptr failure)
+        : file_(file), room_(room), failure_(std::move(failure))
+    {
+    }
+
+    void Put(ByteView bytes) override
+    {
+        if (bytes.size() > room_)
+            std::rethrow_exception(failure_);
+        room_ -= bytes.size();
+        Passed += bytes.size();
+        file_.Put(bytes);
+    }
+
+    std::size_t Passed = 0;
+
+private:
+    ByteSink& file_;
+    std::size_t room_;
+    std::exception_ptr failure_;
+};
 
 class DocumentFile : public DocumentFixture {
 protected:
@@ -304,6 +330,39 @@ TEST_F(DocumentFile, AFailedWriteOfAnyTypeLeavesTheOldFileAndNothingElse)
         EXPECT_FALSE(Doc.SaveAs("absent\\file", type));
         EXPECT_EQ(Doc.Error.Message, "All or part of the path is invalid.");
     }
+}
+
+// Saving streams the file, so a failure half-way has already written part of the new one.
+TEST_F(DocumentFile, AWriteThatFailsOnTheWayLeavesTheOldFileAndTheDrawing)
+{
+    const TShapeIDList keys = AddRow(200);
+    const Bytes whole = WriteDocumentFile(Doc);
+    const int next = Doc.LastShapeID;
+    ASSERT_GT(whole.size(), 4 * Archive::kBufferSize);
+    std::filesystem::create_directory("full");
+    const Bytes old{'o', 'l', 'd'};
+    WriteFileBytes("full\\drawing.ovd", old);
+
+    for (const std::exception_ptr& failure :
+         {std::make_exception_ptr(FileError(ERROR_DISK_FULL)), std::make_exception_ptr(std::bad_alloc())}) {
+        {
+            FileWriter file("full\\drawing.ovd");
+            Cramped disk(file, 2 * Archive::kBufferSize, failure);
+            Archive ar(disk);
+            EXPECT_ANY_THROW(WriteDocumentFile(Doc, ar));
+            EXPECT_GT(disk.Passed, 0U);
+        }
+        EXPECT_EQ(ReadFileBytes("full\\drawing.ovd"), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("full"), {}), 1);
+    }
+
+    EXPECT_EQ(ShapeKeys(), keys);
+    EXPECT_EQ(Doc.LastShapeID, next);
+    EXPECT_TRUE(Doc.SaveAs("full\\drawing.ovd", FileType::Ovd));
+    EXPECT_EQ(ReadFileBytes("full\\drawing.ovd"), whole);
+    Doc.Shapes.Clear();
+    ASSERT_TRUE(Doc.LoadDocument("full\\drawing.ovd"));
+    EXPECT_EQ(ShapeKeys(), keys);
 }
 
 } // namespace

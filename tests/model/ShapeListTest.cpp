@@ -82,6 +82,35 @@ TEST(ShapeList, LookUpsFollowEveryChange)
     ExpectFindsInOrder(other, {8});
 }
 
+// Copies and files may repeat a name; the first shape in drawing order that has it is the one found.
+TEST(ShapeList, NamesAreFoundInDrawingOrderThroughEveryChange)
+{
+    TShapeList list = MakeList({1, 2, 3});
+    EXPECT_EQ(list.IndexByName("Shape2"), 2);
+    list.ApplyPropertyChange({{30, 20}, Prop::Name, "Door"});
+    EXPECT_EQ(list.IndexByName("Door"), 2);
+    EXPECT_EQ(list.IndexByName("Shape2"), kNone);
+    EXPECT_EQ(list.IndexByName("Shape3"), kNone);
+
+    auto renamed = std::make_unique<TShape>(*list.At(2));
+    renamed->Name = "Gate";
+    ASSERT_TRUE(list.Replace(std::move(renamed)));
+    EXPECT_EQ(list.IndexByName("Door"), 3);
+    EXPECT_EQ(list.IndexByName("Gate"), 2);
+
+    list.Append(MakeList({4}));
+    list.ApplyPropertyChange({{40}, Prop::Name, "Gate"});
+    EXPECT_EQ(list.IndexByName("Gate"), 2);
+    list.At(4)->ZOrder = 0;
+    list.SortByZOrder();
+    EXPECT_EQ(list.IndexByName("Gate"), 1);
+    list.DeleteShapes({40});
+    EXPECT_EQ(list.IndexByName("Gate"), 2);
+    list.ApplyPropertyChange({{list.At(2)->ID}, Prop::Name, ""});
+    EXPECT_EQ(list.IndexByName("Gate"), kNone);
+    EXPECT_EQ(list.IndexByName(""), kNone);
+}
+
 TEST(ShapeList, CopiesInTheOrderAskedButTranslatesInItsOwn)
 {
     const TShapeList list = MakeList({3, 5, 7});
@@ -145,6 +174,22 @@ TEST(ShapeList, AppendingFindingAndReplacingDoNotVisitTheList)
         ASSERT_EQ(list.KeysToIDs({key}), TIDList{key * 10});
         ASSERT_EQ(list.IndexOfID(key * 10), key);
         ASSERT_TRUE(list.Replace(std::make_unique<TShape>(*list.At(key))));
+        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << key;
+    }
+}
+
+// As a host names each shape: no other may have the name yet.
+TEST(ShapeList, NamingEachShapeDoesNotVisitTheList)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    TShapeList list;
+    for (int key = 1; key <= 40000; ++key)
+        list.Append(MakeShape(key));
+    for (int key = 1; key <= 40000; ++key) {
+        const std::string name = "Door" + std::to_string(key);
+        ASSERT_EQ(list.IndexByName(name), kNone);
+        list.ApplyPropertyChange({{key * 10}, Prop::Name, name});
+        ASSERT_EQ(list.IndexByName(name), key);
         ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << key;
     }
 }

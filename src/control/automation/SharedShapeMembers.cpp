@@ -69,6 +69,15 @@ DispatchMember Reshaping(ShapeMember id, const char* name, Prop code)
     });
 }
 
+// False while any text still overflows: it may need more room than a shape can have.
+bool RecalculateHeight(TComShapeView& shapes)
+{
+    shapes.SetShapeProp(Prop::GrowToFitText);
+    return std::ranges::none_of(shapes.Keys(), [&](int key) {
+        return shapes.Bridge().GetShapeProp({key}, Prop::TextOverflow).value_or(false).Number() != 0;
+    });
+}
+
 DispatchMember ShapeOperation(ShapeMember id, const char* name, Op code)
 {
     return Method(id, name, [code](TComShapeView& shapes) { shapes.ShapeOp(code); });
@@ -110,7 +119,7 @@ DispatchMembers SharedShapeMembers()
         Method(ShapeMember::Rotate, "Rotate", Rotate),
         Method(ShapeMember::RotateAroundPoint, "RotateAroundPoint", RotateAroundPoint),
         Reshaping(ShapeMember::ConvertToPolygon, "ConvertToPolygon", Prop::ConvertToFreeform),
-        Reshaping(ShapeMember::RecalculateHeight, "RecalculateHeight", Prop::GrowToFitText),
+        Method(ShapeMember::RecalculateHeight, "RecalculateHeight", RecalculateHeight),
         Method(ShapeMember::ZOrder, "ZOrder", ZOrder),
         Method(ShapeMember::Ungroup, "Ungroup", Ungroup),
         ShapeOperation(ShapeMember::Delete, "Delete", Op::DeleteShapes),

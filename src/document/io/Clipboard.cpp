@@ -19,13 +19,15 @@ UINT PrivateFormat()
     return RegisterClipboardFormatA("OrvekDraw Data");
 }
 
+constexpr const char* kClipboardInUse = "The clipboard is in use.";
+
 // Other programs wait while it is open.
 class OpenedClipboard {
 public:
     explicit OpenedClipboard(HWND owner)
     {
         if (!OpenClipboard(owner))
-            throw DocumentError("The clipboard is in use.");
+            throw DocumentError(kClipboardInUse);
     }
     OpenedClipboard(const OpenedClipboard&) = delete;
     OpenedClipboard& operator=(const OpenedClipboard&) = delete;
@@ -135,32 +137,44 @@ TShapeList TakeFromClipboard(TDrawDocument& doc)
 
 } // namespace
 
-bool TDrawDocument::CopyToClipboard()
+bool TDrawDocument::CopyToClipboard(std::optional<TDrawError>* failure)
 {
+    if (failure)
+        failure->reset();
     if (Selection.IsEmpty())
         return false;
     // Drawing the pictures has the copies follow too, but the shapes must not hang on a picture that may fail.
     CatchUpLinks(*this);
 
-    // A picture that cannot be made is left out; the shapes are what counts.
-    EnhMetafile metafile;
-    GlobalMemory bitmap;
-    TryQuietly([&] { metafile = RenderMetafile(*this, Selection); });
-    TryQuietly([&] { bitmap = CopyToGlobalMemory(RenderBitmap(*this, Selection).GetPackedDib()); });
-
-    bool copied = false;
-    TryQuietly([&] {
-        Archive ar;
-        Selection.Serialize(ar);
-        GlobalMemory shapes = CopyToGlobalMemory(ar.Stored());
-
+    // Emptied first, so that a copy that fails leaves nothing of an earlier one to be pasted.
+    std::optional<TDrawError> error = FailureOf([&] {
         const OpenedClipboard clipboard(Canvas);
         if (!EmptyClipboard())
-            return;
-        Place(CF_ENHMETAFILE, metafile);
-        Place(CF_DIB, bitmap);
-        copied = Place(PrivateFormat(), shapes);
+            throw DocumentError(kClipboardInUse);
+        try {
+            // A picture that cannot be made is left out; the shapes are what counts.
+            TryQuietly([&] {
+                EnhMetafile metafile = RenderMetafile(*this, Selection);
+                Place(CF_ENHMETAFILE, metafile);
+            });
+            TryQuietly([&] {
+                GlobalMemory bitmap = CopyToGlobalMemory(RenderBitmap(*this, Selection).GetPackedDib());
+                Place(CF_DIB, bitmap);
+            });
+            Archive ar;
+            Selection.Serialize(ar);
+            GlobalMemory shapes = CopyToGlobalMemory(ar.Stored());
+            if (!Place(PrivateFormat(), shapes))
+                throw DocumentError(kClipboardInUse);
+        } catch (...) {
+            // A picture alone would paste as a picture.
+            EmptyClipboard();
+            throw;
+        }
     });
+    const bool copied = !error;
+    if (failure)
+        *failure = std::move(error);
     return copied;
 }
 

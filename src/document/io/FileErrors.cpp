@@ -3,12 +3,8 @@
 #include "platform/Archive.h"
 #include "platform/File.h"
 
-#include <optional>
-
 namespace ovk {
-namespace {
 
-// What the document reports of the operation's failure, nothing when it succeeded.
 std::optional<TDrawError> FailureOf(const std::function<void()>& operation)
 {
     const TDrawError outOfMemory{ERROR_NOT_ENOUGH_MEMORY, "Not enough memory."};
@@ -27,8 +23,6 @@ std::optional<TDrawError> FailureOf(const std::function<void()>& operation)
         return outOfMemory;
     }
 }
-
-} // namespace
 
 bool TryFileOperation(TDrawDocument& doc, const std::function<void()>& operation)
 {

@@ -3,6 +3,7 @@
 #include "document/Document.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace ovk {
@@ -13,6 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Runs the operation, and answers what the document would report of its failure; nothing when it succeeded.
+std::optional<TDrawError> FailureOf(const std::function<void()>& operation);
 // Runs the operation. When a file, an archive, the document or the memory fails it, that becomes the document's
 // Error and the answer is false.
 bool TryFileOperation(TDrawDocument& doc, const std::function<void()>& operation);

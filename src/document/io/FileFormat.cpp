@@ -121,25 +121,35 @@ void MendSettings(TDocumentSettings& settings, const TDocumentSettings& current)
 
 } // namespace
 
-Bytes WriteDocumentFile(TDrawDocument& doc)
+void WriteDocumentFile(TDrawDocument& doc, Archive& ar)
 {
     TDocumentSettings settings = doc;
     TControlBlock control = doc.Owner.GetControlBlock();
     settings.Version = VersionToWrite(doc, control);
 
-    Archive ar;
     SerializeSettings(ar, settings, settings, control);
     CatchUpLinks(doc);
     doc.Shapes.Serialize(ar);
+}
+
+Bytes WriteDocumentFile(TDrawDocument& doc)
+{
+    Archive ar;
+    WriteDocumentFile(doc, ar);
     return ar.Stored();
 }
 
 TFileContent ReadDocumentFile(const TDrawDocument& doc, ByteView file)
 {
+    Archive ar(file);
+    return ReadDocumentFile(doc, ar);
+}
+
+TFileContent ReadDocumentFile(const TDrawDocument& doc, Archive& ar)
+{
     TFileContent content{doc, doc.Owner.GetControlBlock()};
     TDocumentSettings discarded;
 
-    Archive ar(file);
     SerializeSettings(ar, content.Settings, doc.LoadEnvironmentFromFile ? content.Settings : discarded,
                       content.Control);
     MendSettings(content.Settings, doc);

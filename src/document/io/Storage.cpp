@@ -9,6 +9,8 @@
 #include "platform/File.h"
 #include "platform/GlobalMemory.h"
 
+#include <optional>
+
 namespace ovk {
 namespace {
 
@@ -18,18 +20,16 @@ int KeyAfterStoring(const TShapeList& shapes)
     return shapes.IsEmpty() ? 0 : Add(LargestKey(shapes), 1);
 }
 
-Bytes Store(TDrawDocument& doc)
+void Store(TDrawDocument& doc, Archive& ar)
 {
-    Bytes bytes = WriteDocumentFile(doc);
+    WriteDocumentFile(doc, ar);
+    ar.Flush();
     SetLastShapeID(doc, std::max(doc.LastShapeID, KeyAfterStoring(doc.Shapes)));
-    return bytes;
 }
 
-void Load(TDrawDocument& doc, ByteView bytes)
+// The bytes were sound, and only now does anything change.
+void Take(TDrawDocument& doc, TFileContent content)
 {
-    TFileContent content = ReadDocumentFile(doc, bytes);
-
-    // The bytes are sound, and only now does anything change.
     AbandonEditing(doc);
     doc.Selection.Clear();
     doc.History.Clear();
@@ -55,14 +55,28 @@ void Load(TDrawDocument& doc, ByteView bytes)
 
 bool TDrawDocument::LoadDocument(const std::string& path)
 {
-    return TryFileOperation(*this, [&] { Load(*this, ReadFileBytes(path)); });
+    return TryFileOperation(*this, [&] {
+        // Closed before the drawing changes, so that what the host does then may use the file.
+        std::optional<TFileContent> content;
+        {
+            FileReader file(path);
+            Archive ar(file);
+            content = ReadDocumentFile(*this, ar);
+        }
+        Take(*this, std::move(*content));
+    });
 }
 
 bool TDrawDocument::SaveAs(const std::string& path, FileType type)
 {
     switch (type) {
     case FileType::Ovd:
-        return TryFileOperation(*this, [&] { WriteFileBytes(path, Store(*this)); });
+        return TryFileOperation(*this, [&] {
+            FileWriter file(path);
+            Archive ar(file);
+            Store(*this, ar);
+            file.Commit();
+        });
     case FileType::Emf:
         return TryFileOperation(*this, [&] { ExportMetafile(*this, path); });
     case FileType::Bmp:
@@ -75,13 +89,17 @@ bool TDrawDocument::SaveAs(const std::string& path, FileType type)
 
 bool TDrawDocument::ReadFromBlob(HGLOBAL blob)
 {
-    return TryFileOperation(*this, [&] { Load(*this, LockedMemory(blob).View()); });
+    return TryFileOperation(*this, [&] { Take(*this, ReadDocumentFile(*this, LockedMemory(blob).View())); });
 }
 
 HGLOBAL TDrawDocument::WriteToBlob()
 {
     GlobalMemory blob;
-    TryFileOperation(*this, [&] { blob = CopyToGlobalMemory(Store(*this)); });
+    TryFileOperation(*this, [&] {
+        Archive ar;
+        Store(*this, ar);
+        blob = CopyToGlobalMemory(ar.Stored());
+    });
     return blob.Detach();
 }
 
