@@ -7,6 +7,16 @@ using PageObject = ObjectModelFixture;
 using WindowObject = ObjectModelFixture;
 using Guidelines = ObjectModelFixture;
 
+// The control is modified by the change and says so once.
+void ExpectMarksModified(const Container& form, const std::function<void()>& change)
+{
+    form.Control.Set("Modified", false);
+    form.Events->Take();
+    change();
+    EXPECT_EQ(form.Control.Get("Modified"), true);
+    EXPECT_EQ(form.Events->Take({"Modified"}), Strings{"Modified()"});
+}
+
 TEST_F(PageObject, AndTheEnvironmentShowTheSameSettingsAsTheControl)
 {
     const Client environment = Follow(Form.Control, "ActiveWindow.Environment");
@@ -49,11 +59,7 @@ TEST_F(PageObject, TheWindowAndTheEnvironmentMarkTheControlModifiedByAKeptSettin
     };
     for (const auto& [name, change] : kept) {
         SCOPED_TRACE(name);
-        Form.Control.Set("Modified", false);
-        Form.Events->Take();
-        change();
-        EXPECT_EQ(Form.Control.Get("Modified"), true);
-        EXPECT_EQ(Form.Events->Take({"Modified"}), Strings{"Modified()"});
+        ExpectMarksModified(Form, change);
         Form.Control.Set("Modified", false);
         change();
         EXPECT_EQ(Form.Control.Get("Modified"), false) << "The value was the same";
@@ -191,11 +197,7 @@ TEST_F(Guidelines, MarkTheControlModifiedByAChange)
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
-        Form.Control.Set("Modified", false);
-        Form.Events->Take();
-        change();
-        EXPECT_EQ(Form.Control.Get("Modified"), true);
-        EXPECT_EQ(Form.Events->Take({"Modified"}), Strings{"Modified()"});
+        ExpectMarksModified(Form, change);
     }
 
     Form.Control.Set("Modified", false);
