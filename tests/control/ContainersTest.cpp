@@ -128,6 +128,30 @@ TEST(Containers, WithoutAWindowChangesTellTheHostAsWithOne)
     }
 }
 
+// A connector follows its ends at the paint, and a control that never paints has it follow when the drawing is read.
+TEST(Containers, WithoutAWindowAConnectorFollowsAShapeThatMoved)
+{
+    std::vector<std::vector<long>> routes;
+    for (const Container::Start start : {Container::Start::Active, Container::Start::Inactive}) {
+        Container form(start);
+        const Client shapes = Shapes(form.Control);
+        shapes.Call("Add", 1, 10, 10, 40, 40);
+        shapes.Call("Add", 1, 100, 10, 130, 40);
+        const Client link = shapes.Call("AddConnection", 1, 2);
+        const auto route = [&] {
+            std::vector<long> edges;
+            for (const char* edge : {"Left", "Top", "Width", "Height"})
+                edges.push_back(link.Get(edge).Long());
+            return edges;
+        };
+        const std::vector<long> before = route();
+        shapes.Call("Item", 2).Call("Move", 0, 100);
+        routes.push_back(route());
+        EXPECT_NE(routes.back(), before) << "the connector stayed where it was";
+    }
+    EXPECT_EQ(routes[1], routes[0]);
+}
+
 // The events that a control without a window now fires come from inside the host's own calls.
 TEST(Containers, AHostMayReleaseAControlWithoutAWindowInItsEvents)
 {

@@ -92,11 +92,12 @@ void TDrawDocument::RepaintSelection()
 
 void TDrawDocument::Repaint(HDC dc, const Rect& area)
 {
+    // Until the paint, what reads the drawing has the connectors follow their ends first, as the paint would. Without
+    // a window no paint comes, and reading is the only catching up.
+    if (!dc && View.PaintingEnabled)
+        LinksMayLag = true;
     if (!CanPaintCanvas(*this))
         return;
-    // Until the paint, what reads the drawing has the connectors follow their ends first, as the paint would.
-    if (!dc)
-        LinksMayLag = true;
     const bool whole = area.Width() == 0 || area.Height() == 0 || (!dc && WindowStale);
     if (!dc && (whole || WindowMarked)) {
         // Asking the window manager each time would cost a burst more than its paint.
