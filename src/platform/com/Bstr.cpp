@@ -13,29 +13,35 @@ std::wstring ToWide(std::string_view text)
     return wide;
 }
 
-std::string ToAnsi(std::wstring_view text)
+namespace {
+
+// The length first, then the characters. `lacking`, when given, learns whether a character is missing in the code
+// page.
+std::string Narrow(std::wstring_view text, DWORD flags, BOOL* lacking)
 {
-    const auto convert = [text](char* target, std::size_t size) {
-        return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), target,
-                                   static_cast<int>(size), nullptr, nullptr);
+    const auto convert = [&](char* target, std::size_t size) {
+        return WideCharToMultiByte(CP_ACP, flags, text.data(), static_cast<int>(text.size()), target,
+                                   static_cast<int>(size), nullptr, lacking);
     };
     std::string ansi(convert(nullptr, 0), '\0');
     convert(ansi.data(), ansi.size());
     return ansi;
 }
 
+} // namespace
+
+std::string ToAnsi(std::wstring_view text)
+{
+    return Narrow(text, 0, nullptr);
+}
+
 std::optional<std::string> ToAnsiExactly(std::wstring_view text)
 {
     // UTF-8 holds every character, and the system takes neither the flag nor the question for it.
-    const bool everyCharacter = GetACP() == CP_UTF8;
+    if (GetACP() == CP_UTF8)
+        return Narrow(text, 0, nullptr);
     BOOL lacking = FALSE;
-    const auto convert = [&](char* target, std::size_t size) {
-        return WideCharToMultiByte(CP_ACP, everyCharacter ? 0 : WC_NO_BEST_FIT_CHARS, text.data(),
-                                   static_cast<int>(text.size()), target, static_cast<int>(size), nullptr,
-                                   everyCharacter ? nullptr : &lacking);
-    };
-    std::string ansi(convert(nullptr, 0), '\0');
-    convert(ansi.data(), ansi.size());
+    std::string ansi = Narrow(text, WC_NO_BEST_FIT_CHARS, &lacking);
     if (lacking)
         return std::nullopt;
     return ansi;
