@@ -142,14 +142,19 @@ void CatchUpLinksOn(TDrawDocument& doc, const TShapeIDList& keys)
 {
     if (!doc.LinksMayLag)
         return;
-    TIDList targets;
-    for (const int key : keys) {
-        if (const TShape* shape = doc.Shapes.FindByKey(key))
-            ForEachInTree(*shape, [&](const TShape& each) { targets.push_back(each.Key); });
-    }
-    std::ranges::sort(targets);
-    for (const int id : LinksHangingOn(doc.Shapes, targets))
+    for (const int id : LinksHangingOn(doc.Shapes, KeysInTrees(doc.Shapes, keys)))
         FollowEnds(doc, *doc.Shapes.FindByID(id));
+}
+
+TIDList KeysInTrees(const TShapeList& shapes, const TShapeIDList& keys)
+{
+    TIDList all;
+    for (const int key : keys) {
+        if (const TShape* shape = shapes.FindByKey(key))
+            ForEachInTree(*shape, [&](const TShape& each) { all.push_back(each.Key); });
+    }
+    std::ranges::sort(all);
+    return all;
 }
 
 TIDList LinksHangingOn(const TShapeList& shapes, const TIDList& sortedKeys)

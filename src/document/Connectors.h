@@ -18,6 +18,8 @@ void CatchUpLinks(TDrawDocument& doc);
 // take ports away: an end whose port goes then lets go where the port is, as it would after a paint.
 void CatchUpLinksOn(TDrawDocument& doc, const TShapeIDList& keys);
 
+// The keys of the top-level shapes with these keys and of their members at any depth, sorted.
+TIDList KeysInTrees(const TShapeList& shapes, const TShapeIDList& keys);
 // The instance IDs of the top-level connectors with an end on one of the shapes with these keys, which are sorted.
 TIDList LinksHangingOn(const TShapeList& shapes, const TIDList& sortedKeys);
 

@@ -1,7 +1,6 @@
 #include "document/undo/Exchange.h"
 
 #include "document/Connectors.h"
-#include "document/Keys.h"
 #include "document/ShapeOperations.h"
 #include "document/undo/Vacancies.h"
 
@@ -43,12 +42,7 @@ bool TShapeExchange::GoTo(TDrawDocument& doc, bool done)
 // Sorted lists, since a whole drawing may be grouped or deleted.
 TShapeList CopyLinksHangingOn(const TShapeList& shapes, const TShapeIDList& operands)
 {
-    TIDList named;
-    for (const int key : operands) {
-        if (const TShape* operand = shapes.FindByKey(key))
-            ForEachInTree(*operand, [&](const TShape& shape) { named.push_back(shape.Key); });
-    }
-    std::ranges::sort(named);
+    const TIDList named = KeysInTrees(shapes, operands);
     TIDList ids = LinksHangingOn(shapes, named);
     std::erase_if(ids, [&](int id) { return std::ranges::binary_search(named, shapes.FindByID(id)->Key); });
     return shapes.CopyShapes(ids);
